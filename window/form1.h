@@ -1,0 +1,40 @@
+#pragma once
+
+#include "quantity.h"
+#include "ui_form1.h"
+
+#include <QMainWindow>
+
+// The main window: the two quantity entries, the five result grids with their pictures and the
+// status bar. Its controls are the members that form1.ui names; its handlers take the sender
+// and do not use it.
+class TForm1 : public QMainWindow, private Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+private:
+    // Layout (form1.cpp).
+    void FormCreate(QObject* Sender);
+
+    // Entry handling (entry_handlers.cpp).
+    void eGroesse1Enter(QObject* Sender);
+    void eGroesse1Exit(QObject* Sender);
+    void eGroesse2Exit(QObject* Sender);
+    void rbAbs1Click(QObject* Sender);
+    void rbRel1Click(QObject* Sender);
+    void rbAbs2Click(QObject* Sender);
+    void rbRel2Click(QObject* Sender);
+    void rbAuto1Click(QObject* Sender);
+    void rbMan1Click(QObject* Sender);
+    void rbAuto2Click(QObject* Sender);
+    void rbMan2Click(QObject* Sender);
+    void ZeigeGroesse1();
+    void ZeigeGroesse2();
+    // Attaches the handlers to their controls once the start selections stand.
+    void VerbindeEreignisse();
+
+    TGroesse Groesse1;
+    TGroesse Groesse2;
+};
