@@ -1,0 +1,3 @@
+#include "accessibility.h"
+
+void MacheZugaenglich(TForm1&) {}
