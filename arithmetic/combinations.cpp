@@ -1,1 +1,104 @@
 #include "combinations.h"
+
+#include "extended.h"
+#include "floating_point_fault.h"
+#include "number_text.h"
+
+namespace {
+
+// Column 3 holds the combination; its rows are the seven figures in grid order.
+constexpr int kSpalte = 3;
+constexpr int kZeileWert = 1;
+constexpr int kZeileAbsoluterFehler = 2;
+constexpr int kZeileRelativerFehler = 3;
+constexpr int kZeileObereGrenze = 4;
+constexpr int kZeileUntereGrenze = 5;
+constexpr int kZeileSchwankungsbreite = 6;
+constexpr int kZeileSchwankungsbreiteProzent = 7;
+
+// The order in which the seven cells are written, both for "x" and for figures.
+constexpr int kSchreibfolge[] = {kZeileWert,
+                                 kZeileObereGrenze,
+                                 kZeileUntereGrenze,
+                                 kZeileSchwankungsbreite,
+                                 kZeileAbsoluterFehler,
+                                 kZeileRelativerFehler,
+                                 kZeileSchwankungsbreiteProzent};
+
+constexpr const char* kNichtBerechenbar = "x";
+constexpr Extended kProzent = 100;
+
+void Schreibe(Zellen& gitter, int zeile, Extended x) {
+    gitter.Schreibe(kSpalte, zeile, ZahlZuText(x));
+}
+
+// The derived rows work on what the cells show, not on the unrounded results.
+Extended Lies(const Zellen& gitter, int zeile) {
+    return TextZuZahl(gitter.Lies(kSpalte, zeile));
+}
+
+// Percent of the value that the figure in `zeile` makes; the figure's cell is read first.
+Extended AnteilAmWert(const Zellen& gitter, int zeile) {
+    const Extended anteil = Lies(gitter, zeile);
+    return Dividiere(anteil, Lies(gitter, kZeileWert)) * kProzent;
+}
+
+void SchreibeNichtBerechenbar(Zellen& gitter) {
+    for (int zeile : kSchreibfolge) {
+        gitter.Schreibe(kSpalte, zeile, kNichtBerechenbar);
+    }
+}
+
+// Writes value, bounds and the four figures derived from their texts, in the order of
+// kSchreibfolge. Faults at the relative error when the value text reads back as 0.
+void SchreibeKombination(Zellen& gitter, Extended wert, Extended obere, Extended untere) {
+    Schreibe(gitter, kZeileWert, wert);
+    Schreibe(gitter, kZeileObereGrenze, obere);
+    Schreibe(gitter, kZeileUntereGrenze, untere);
+    const Extended gelesenObere = Lies(gitter, kZeileObereGrenze);
+    Schreibe(gitter, kZeileSchwankungsbreite, gelesenObere - Lies(gitter, kZeileUntereGrenze));
+    Schreibe(gitter, kZeileAbsoluterFehler, Lies(gitter, kZeileSchwankungsbreite) / 2);
+    Schreibe(gitter, kZeileRelativerFehler, AnteilAmWert(gitter, kZeileAbsoluterFehler));
+    Schreibe(gitter, kZeileSchwankungsbreiteProzent, AnteilAmWert(gitter, kZeileSchwankungsbreite));
+}
+
+// Widens a stored figure exactly, so that the combination is computed in extended.
+Extended Erweitert(double wert) {
+    return wert;
+}
+
+} // namespace
+
+void BerechneSumme(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
+    SchreibeKombination(gitter, Erweitert(g1.Wert) + g2.Wert,
+                        Erweitert(g1.ObereGrenze) + g2.ObereGrenze,
+                        Erweitert(g1.UntereGrenze) + g2.UntereGrenze);
+}
+
+void BerechneDifferenz(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
+    SchreibeKombination(gitter, Erweitert(g1.Wert) - g2.Wert,
+                        Erweitert(g1.ObereGrenze) - g2.UntereGrenze,
+                        Erweitert(g1.UntereGrenze) - g2.ObereGrenze);
+}
+
+void BerechneProdukt(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
+    // The guard looks at the lower bound of quantity 2, not at its value.
+    if (g1.Wert == 0 || g2.UntereGrenze == 0) {
+        SchreibeNichtBerechenbar(gitter);
+        return;
+    }
+    SchreibeKombination(gitter, Erweitert(g1.Wert) * g2.Wert,
+                        Erweitert(g1.ObereGrenze) * g2.ObereGrenze,
+                        Erweitert(g1.UntereGrenze) * g2.UntereGrenze);
+}
+
+void BerechneQuotient(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
+    if (g2.Wert == 0 || g2.UntereGrenze == 0 || g2.ObereGrenze == 0 || g1.Wert == 0) {
+        SchreibeNichtBerechenbar(gitter);
+        return;
+    }
+    // The guard has ruled out every zero divisor, so these divisions cannot fault.
+    SchreibeKombination(gitter, Erweitert(g1.Wert) / g2.Wert,
+                        Erweitert(g1.ObereGrenze) / g2.UntereGrenze,
+                        Erweitert(g1.UntereGrenze) / g2.ObereGrenze);
+}
