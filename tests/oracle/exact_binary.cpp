@@ -1,0 +1,146 @@
+#include "exact_binary.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int kExtendedBias = 16383;
+constexpr int kExtendedFractionBits = 63;
+constexpr int kDoubleBias = 1023;
+constexpr int kDoubleFractionBits = 52;
+
+int BitLength(const BigInt& n) {
+    return n == 0 ? 0 : static_cast<int>(boost::multiprecision::msb(n)) + 1;
+}
+
+// num * 2^shift / den, truncated, with the remainder's numerator.
+void ShiftedQuotient(const BigInt& num, const BigInt& den, int shift, BigInt& quotient,
+                     BigInt& remainder, BigInt& divisor) {
+    const BigInt dividend = shift >= 0 ? BigInt(num << shift) : num;
+    divisor = shift >= 0 ? den : BigInt(den << -shift);
+    boost::multiprecision::divide_qr(dividend, divisor, quotient, remainder);
+}
+
+// Bits 64 to 79 of the extended format: sign and biased exponent.
+int SignAndExponent(long double x) {
+    unsigned char bytes[10];
+    std::memcpy(bytes, &x, sizeof bytes);
+    return bytes[8] | (bytes[9] << 8);
+}
+
+} // namespace
+
+bool HasZeroExponentField(long double x) {
+    return (SignAndExponent(x) & 0x7fff) == 0;
+}
+
+Dyadic ExactValue(long double x) {
+    std::uint64_t significand;
+    std::memcpy(&significand, &x, sizeof significand);
+    const int signAndExponent = SignAndExponent(x);
+    const int exponentField = signAndExponent & 0x7fff;
+    // A zero exponent field scales like the smallest normal exponent.
+    const int unbiased = (exponentField == 0 ? 1 : exponentField) - kExtendedBias;
+    return {(signAndExponent & 0x8000) != 0, significand, unbiased - kExtendedFractionBits};
+}
+
+Dyadic ExactValue(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int exponentField = static_cast<int>((bits >> kDoubleFractionBits) & 0x7ff);
+    std::uint64_t significand = bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1);
+    if (exponentField != 0) {
+        significand |= std::uint64_t{1} << kDoubleFractionBits;
+    }
+    const int unbiased = (exponentField == 0 ? 1 : exponentField) - kDoubleBias;
+    return {(bits >> 63) != 0, significand, unbiased - kDoubleFractionBits};
+}
+
+long double RoundToFormat(const BigInt& num, const BigInt& den, BinaryFormat format) {
+    if (num == 0) {
+        return 0.0L;
+    }
+    // Choose the exponent of the last kept bit so that the quotient has `precision` bits, but
+    // never below the lowest subnormal bit.
+    int lastBit = BitLength(num) - BitLength(den) - format.precision;
+    BigInt quotient, remainder, divisor;
+    for (;;) {
+        lastBit = std::max(lastBit, format.lowestBitExponent);
+        ShiftedQuotient(num, den, -lastBit, quotient, remainder, divisor);
+        const int bits = BitLength(quotient);
+        if (bits > format.precision) {
+            ++lastBit;
+        } else if (bits < format.precision && lastBit > format.lowestBitExponent) {
+            --lastBit;
+        } else {
+            break;
+        }
+    }
+    const BigInt twiceRemainder = remainder << 1;
+    if (twiceRemainder > divisor || (twiceRemainder == divisor && (quotient & 1) != 0)) {
+        ++quotient;
+    }
+    if (BitLength(quotient) > format.precision) {
+        quotient >>= 1;
+        ++lastBit;
+    }
+    if (lastBit + format.precision - 1 > format.maxExponent) {
+        return std::numeric_limits<long double>::infinity();
+    }
+    return std::ldexp(static_cast<long double>(quotient.convert_to<std::uint64_t>()), lastBit);
+}
+
+BigInt FromDecimal(const std::string& digits) {
+    BigInt n = 0;
+    for (char c : digits) {
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+const BigInt& PowerOfTen(int k) {
+    static std::vector<BigInt> table{1};
+    while (static_cast<int>(table.size()) <= k) {
+        table.push_back(table.back() * 10);
+    }
+    return table[k];
+}
+
+void ScaledByPowerOfTen(const Dyadic& x, int scale, BigInt& num, BigInt& den) {
+    num = x.significand;
+    den = 1;
+    if (x.exponent >= 0) {
+        num <<= x.exponent;
+    } else {
+        den <<= -x.exponent;
+    }
+    if (scale >= 0) {
+        num *= PowerOfTen(scale);
+    } else {
+        den *= PowerOfTen(-scale);
+    }
+}
+
+BigInt RoundHalfEven(const BigInt& num, const BigInt& den) {
+    BigInt quotient, remainder;
+    boost::multiprecision::divide_qr(num, den, quotient, remainder);
+    const BigInt twiceRemainder = remainder << 1;
+    if (twiceRemainder > den || (twiceRemainder == den && (quotient & 1) != 0)) {
+        ++quotient;
+    }
+    return quotient;
+}
+
+int CompareWithPowerOfTen(const Dyadic& x, int k) {
+    BigInt num, den;
+    ScaledByPowerOfTen(x, -k, num, den);
+    return num < den ? -1 : (num == den ? 0 : 1);
+}
+
+long double NearestExtended(const BigInt& digits, int k) {
+    return k >= 0 ? RoundToFormat(digits * PowerOfTen(k), 1, kExtendedFormat)
+                  : RoundToFormat(digits, PowerOfTen(-k), kExtendedFormat);
+}

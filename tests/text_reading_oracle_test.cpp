@@ -1,0 +1,150 @@
+// TextZuZahl against the exactly rounded extended value of the text, found by big-integer
+// arithmetic, for texts of up to 19 digits with |p| <= 27.
+
+#include "decimal_separator.h"
+#include "number_text.h"
+#include "oracle/exact_binary.h"
+#include "oracle/oracle_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxDigits = 19;
+constexpr int kMaxFractionDigits = 27;
+constexpr int kMaxScale = 27;
+constexpr int kShownMismatches = 10;
+
+// A text together with its exact value: (-1)^negative * digits * 10^scale.
+struct Reading {
+    std::string text;
+    char separator;
+    bool negative;
+    BigInt digits;
+    int scale;
+};
+
+long double ExactlyRounded(const Reading& r) {
+    const long double magnitude = r.digits == 0 ? 0.0L : NearestExtended(r.digits, r.scale);
+    return r.negative ? -magnitude : magnitude;
+}
+
+bool SameBits(long double a, long double b) {
+    return HexBits(a) == HexBits(b);
+}
+
+void ExpectExactlyRounded(const std::vector<Reading>& readings) {
+    int mismatches = 0;
+    for (const Reading& r : readings) {
+        SetzeDezimaltrenner(r.separator);
+        const long double expected = ExactlyRounded(r);
+        long double actual = 0;
+        std::string failure;
+        try {
+            actual = TextZuZahl(r.text);
+        } catch (const EConvertError& e) {
+            failure = e.what();
+        }
+        const bool wrong = !failure.empty() || !SameBits(actual, expected);
+        if (wrong && ++mismatches <= kShownMismatches) {
+            ADD_FAILURE() << "\"" << r.text << "\" (separator '" << r.separator
+                          << "'): " << (failure.empty() ? "gives bits " + HexBits(actual) : failure)
+                          << ", exactly rounded " << HexBits(expected);
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << readings.size() << " texts";
+}
+
+std::string RandomDigits(std::mt19937_64& random, int count) {
+    std::string digits;
+    for (int i = 0; i < count; ++i) {
+        digits += static_cast<char>('0' + Draw(random, 0, 9));
+    }
+    return digits;
+}
+
+std::string Blanks(std::mt19937_64& random) {
+    return std::string(static_cast<std::size_t>(Draw(random, 0, 3) == 0 ? Draw(random, 1, 2) : 0),
+                       ' ');
+}
+
+// Digits before and after the separator, written in any of the accepted ways: blanks, signs,
+// a missing integer or fraction part, an exponent with its letter in either case and leading
+// zeros, so that p = exponent - fraction digits stays within 27.
+Reading RandomReading(std::mt19937_64& random) {
+    Reading r;
+    r.separator = Draw(random, 0, 4) == 0 ? '.' : ',';
+    const int total = static_cast<int>(Draw(random, 1, kMaxDigits));
+    const int fraction = static_cast<int>(Draw(random, 0, std::min(total, kMaxFractionDigits)));
+    const std::string integerPart = RandomDigits(random, total - fraction);
+    const std::string fractionPart = RandomDigits(random, fraction);
+    const int sign = static_cast<int>(Draw(random, 0, 3));
+    r.negative = sign == 1;
+    r.text = Blanks(random) + (sign == 1 ? "-" : sign == 2 ? "+" : "") + integerPart;
+    if (fraction > 0 || Draw(random, 0, 3) == 0) {
+        r.text += r.separator + fractionPart;
+    }
+    int exponent = 0;
+    if (Draw(random, 0, 1) == 1) {
+        exponent = static_cast<int>(Draw(random, fraction - kMaxScale, fraction + kMaxScale));
+        r.text += Draw(random, 0, 1) ? "E" : "e";
+        if (exponent < 0) {
+            r.text += "-";
+        } else if (Draw(random, 0, 2) == 0) {
+            r.text += "+";
+        }
+        r.text += std::string(static_cast<std::size_t>(Draw(random, 0, 2) == 0), '0') +
+                  std::to_string(std::abs(exponent));
+    }
+    r.text += Blanks(random);
+    r.digits = FromDecimal(integerPart + fractionPart);
+    r.scale = exponent - fraction;
+    return r;
+}
+
+TEST(TextReadingOracle, RandomTexts) {
+    std::mt19937_64 random(kOracleSeed + 10);
+    std::vector<Reading> readings;
+    for (int i = 0; i < 100000; ++i) {
+        readings.push_back(RandomReading(random));
+    }
+    ExpectExactlyRounded(readings);
+}
+
+// Nineteen-digit texts next to the midpoint between two neighbouring extended values, where
+// reading digit by digit and scaling carelessly goes wrong.
+TEST(TextReadingOracle, TextsNextToMidpoints) {
+    std::mt19937_64 random(kOracleSeed + 11);
+    std::vector<Reading> readings;
+    for (int i = 0; i < 20000; ++i) {
+        const int leadingPower = static_cast<int>(Draw(random, -8, 26));
+        const long double low =
+            NearestExtended(FromDecimal(RandomDigits(random, 18)) + 1, leadingPower - 17);
+        const long double high = std::nextafter(low, HUGE_VALL);
+        // The midpoint (low + high) / 2 exactly, scaled to 19 digits.
+        const Dyadic a = ExactValue(low), b = ExactValue(high);
+        BigInt lowNum, lowDen, highNum, highDen;
+        const int n = leadingPower + 1;
+        ScaledByPowerOfTen(a, kMaxDigits - n, lowNum, lowDen);
+        ScaledByPowerOfTen(b, kMaxDigits - n, highNum, highDen);
+        const BigInt nearest =
+            RoundHalfEven(lowNum * highDen + highNum * lowDen, 2 * lowDen * highDen);
+        for (int step = -1; step <= 1; ++step) {
+            const BigInt digits = nearest + step;
+            const std::string text = digits.str();
+            if (text.size() != static_cast<std::size_t>(kMaxDigits)) {
+                continue;
+            }
+            const int scale = n - kMaxDigits;
+            readings.push_back({text + "E" + std::to_string(scale), ',', false, digits, scale});
+        }
+    }
+    ExpectExactlyRounded(readings);
+}
+
+} // namespace
