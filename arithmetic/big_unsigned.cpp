@@ -1,0 +1,146 @@
+#include "big_unsigned.h"
+
+#include <bit>
+#include <cassert>
+
+namespace {
+
+constexpr int kLimbBits = 64;
+
+// The largest power of five that fits one limb: 5^27 < 2^64 <= 5^28.
+constexpr int kLargestLimbPowerOf5 = 27;
+
+constexpr std::uint64_t powerOf5(int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) {
+        power *= 5;
+    }
+    return power;
+}
+
+} // namespace
+
+BigUnsigned::BigUnsigned(std::uint64_t value) noexcept {
+    limbs_[0] = value;
+    size_ = value != 0 ? 1 : 0;
+}
+
+void BigUnsigned::multiply(std::uint64_t factor) noexcept {
+    std::uint64_t carry = 0;
+    for (int i = 0; i < size_; ++i) {
+        unsigned __int128 product = static_cast<unsigned __int128>(limbs_[i]) * factor + carry;
+        limbs_[i] = static_cast<std::uint64_t>(product);
+        carry = static_cast<std::uint64_t>(product >> kLimbBits);
+    }
+    if (carry != 0) {
+        assert(size_ < kLimbs);
+        limbs_[size_++] = carry;
+    }
+    trim();
+}
+
+void BigUnsigned::multiplyByPowerOf5(int exponent) noexcept {
+    for (; exponent >= kLargestLimbPowerOf5; exponent -= kLargestLimbPowerOf5) {
+        multiply(powerOf5(kLargestLimbPowerOf5));
+    }
+    if (exponent > 0) {
+        multiply(powerOf5(exponent));
+    }
+}
+
+void BigUnsigned::shiftLeft(int bits) noexcept {
+    if (size_ == 0) {
+        return;
+    }
+    const int limbShift = bits / kLimbBits;
+    const int bitShift = bits % kLimbBits;
+    const int newSize = size_ + limbShift + (bitShift != 0 ? 1 : 0);
+    assert(newSize <= kLimbs);
+    // From the top down, so that no limb is overwritten before it is read.
+    for (int i = newSize - 1; i >= limbShift; --i) {
+        const int source = i - limbShift;
+        std::uint64_t shifted = limb(source) << bitShift;
+        if (bitShift != 0 && source > 0) {
+            shifted |= limb(source - 1) >> (kLimbBits - bitShift);
+        }
+        limbs_[i] = shifted;
+    }
+    for (int i = 0; i < limbShift; ++i) {
+        limbs_[i] = 0;
+    }
+    size_ = newSize;
+    trim();
+}
+
+void BigUnsigned::subtract(const BigUnsigned& smaller) noexcept {
+    assert(compare(*this, smaller) >= 0);
+    std::uint64_t borrow = 0;
+    for (int i = 0; i < size_; ++i) {
+        const std::uint64_t subtrahend = smaller.limb(i);
+        const std::uint64_t difference = limbs_[i] - subtrahend - borrow;
+        borrow = (limbs_[i] < subtrahend || (limbs_[i] == subtrahend && borrow != 0)) ? 1 : 0;
+        limbs_[i] = difference;
+    }
+    trim();
+}
+
+int BigUnsigned::bitLength() const noexcept {
+    if (size_ == 0) {
+        return 0;
+    }
+    return (size_ - 1) * kLimbBits + std::bit_width(limbs_[size_ - 1]);
+}
+
+unsigned __int128 BigUnsigned::bitsFrom(int position) const noexcept {
+    const int first = position / kLimbBits;
+    const int bitShift = position % kLimbBits;
+    unsigned __int128 bits = limb(first) >> bitShift;
+    bits |= static_cast<unsigned __int128>(limb(first + 1)) << (kLimbBits - bitShift);
+    if (bitShift != 0) {
+        bits |= static_cast<unsigned __int128>(limb(first + 2)) << (2 * kLimbBits - bitShift);
+    }
+    return bits;
+}
+
+void BigUnsigned::trim() noexcept {
+    while (size_ > 0 && limbs_[size_ - 1] == 0) {
+        --size_;
+    }
+}
+
+int compare(const BigUnsigned& a, const BigUnsigned& b) noexcept {
+    if (a.size_ != b.size_) {
+        return a.size_ < b.size_ ? -1 : 1;
+    }
+    for (int i = a.size_ - 1; i >= 0; --i) {
+        if (a.limbs_[i] != b.limbs_[i]) {
+            return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+std::uint64_t divideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& divisor) noexcept {
+    // Estimate the quotient from the divisor's top 64 bits and the dividend's bits above the
+    // same position. With the divisor's top bit in the estimate the estimate is at most 2 too
+    // large or 1 too small; exact when the divisor has no more than 64 bits.
+    constexpr unsigned __int128 kQuotientLimit = ~std::uint64_t{0};
+    const int position = divisor.bitLength() > kLimbBits ? divisor.bitLength() - kLimbBits : 0;
+    const auto divisorTop = static_cast<std::uint64_t>(divisor.bitsFrom(position));
+    const unsigned __int128 estimate = dividend.bitsFrom(position) / divisorTop;
+    std::uint64_t quotient =
+        static_cast<std::uint64_t>(estimate < kQuotientLimit ? estimate : kQuotientLimit);
+
+    BigUnsigned product = divisor;
+    product.multiply(quotient);
+    while (compare(product, dividend) > 0) {
+        product.subtract(divisor);
+        --quotient;
+    }
+    dividend.subtract(product);
+    while (compare(dividend, divisor) >= 0) {
+        dividend.subtract(divisor);
+        ++quotient;
+    }
+    return quotient;
+}

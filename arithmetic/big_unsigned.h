@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// An exact unsigned integer of fixed capacity, for the few scalings of an extended value by
+// a power of ten that do not fit 128 bits. Capacity covers m * 5^k and m * 2^s for every
+// finite extended value with its 18-digit scaling (about 11,600 bits), with room for the
+// products of one division step.
+class BigUnsigned {
+public:
+    static constexpr int kLimbs = 192;
+
+    explicit BigUnsigned(std::uint64_t value = 0) noexcept;
+
+    // Multiplies by `factor`. The product must fit the capacity.
+    void multiply(std::uint64_t factor) noexcept;
+
+    // Multiplies by 5^exponent, exponent >= 0. The product must fit the capacity.
+    void multiplyByPowerOf5(int exponent) noexcept;
+
+    // Multiplies by 2^bits, bits >= 0. The product must fit the capacity.
+    void shiftLeft(int bits) noexcept;
+
+    // Subtracts `smaller`, which must not exceed this value.
+    void subtract(const BigUnsigned& smaller) noexcept;
+
+    // Gives the number of significant bits (0 for zero).
+    int bitLength() const noexcept;
+
+    // Gives the 128 bits of this value from bit `position` upwards.
+    unsigned __int128 bitsFrom(int position) const noexcept;
+
+    // Gives -1, 0 or 1 as a is less than, equal to or greater than b.
+    friend int compare(const BigUnsigned& a, const BigUnsigned& b) noexcept;
+
+private:
+    std::uint64_t limb(int index) const noexcept { return index < size_ ? limbs_[index] : 0; }
+    void trim() noexcept;
+
+    std::array<std::uint64_t, kLimbs> limbs_{}; // least significant first
+    int size_ = 0;                              // limbs in use; the top one is not 0
+};
+
+// Divides `dividend` by `divisor` (not 0); the quotient must be below 2^64, that is
+// dividend < divisor * 2^64. Gives the quotient and leaves the remainder in `dividend`.
+std::uint64_t divideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& divisor) noexcept;

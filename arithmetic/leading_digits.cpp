@@ -1,0 +1,130 @@
+#include "leading_digits.h"
+
+#include "big_unsigned.h"
+
+#include <bit>
+#include <optional>
+
+namespace {
+
+constexpr int kLeadingDigitCount = 18;
+constexpr std::uint64_t kLowestLeadingDigits = 100'000'000'000'000'000;  // 10^17
+constexpr std::uint64_t kLeadingDigitsLimit = 1'000'000'000'000'000'000; // 10^18
+constexpr int kSignificandBits = 64;
+
+// round(log10(2) * 2^32): (e * it) >> 32 is floor(e * log10(2)) for every |e| <= 16600,
+// which holds all binary exponents of extended values (checked against exact powers of 2).
+constexpr std::int64_t kLog10Of2Shifted32 = 1'292'913'986;
+
+// The largest power of five that fits 64 bits is 5^27, so 10^k with |k| <= 27 scales within
+// 128 bits.
+constexpr int kLargestFastScale = 27;
+constexpr int kInt128Bits = 128;
+
+// The integer part of m * 2^e * 10^k and how its dropped fraction compares with one half.
+struct ScaledValue {
+    unsigned __int128 integerPart;
+    int fractionVsHalf; // -1 below, 0 exactly one half, 1 above
+};
+
+// N is floor(log10(m * 2^e)) + 1; m * 2^e lies in [2^(e+63), 2^(e+64)), so the estimate from
+// the lower end is N itself or one below it.
+int estimateDecimalExponent(int binaryExponent) {
+    const std::int64_t topBitExponent = binaryExponent + kSignificandBits - 1;
+    return static_cast<int>((topBitExponent * kLog10Of2Shifted32) >> 32) + 1;
+}
+
+std::uint64_t powerOf5(int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) {
+        power *= 5;
+    }
+    return power;
+}
+
+// Compares the remainder r of a division by d with d / 2 without overflowing: r against d - r.
+int compareWithHalf(unsigned __int128 remainder, unsigned __int128 divisor) {
+    const unsigned __int128 rest = divisor - remainder;
+    return remainder < rest ? -1 : (remainder == rest ? 0 : 1);
+}
+
+// m * 2^e * 10^k = (m * 5^k * 2^(e+k)) as a fraction of two 128-bit integers, when it is one.
+// The caller's N keeps the quotient below 10^19, so the numerator shifted left stays in range.
+std::optional<ScaledValue> scaleIn128Bits(std::uint64_t significand, int binaryExponent,
+                                          int decimalScale) {
+    if (decimalScale > kLargestFastScale || decimalScale < -kLargestFastScale) {
+        return std::nullopt;
+    }
+    unsigned __int128 numerator = significand;
+    unsigned __int128 denominator = 1;
+    if (decimalScale >= 0) {
+        numerator *= powerOf5(decimalScale);
+    } else {
+        denominator = powerOf5(-decimalScale);
+    }
+    const int binaryScale = binaryExponent + decimalScale;
+    if (binaryScale >= 0) {
+        if (binaryScale > kInt128Bits - kSignificandBits) {
+            return std::nullopt;
+        }
+        numerator <<= binaryScale;
+    } else {
+        if (std::bit_width(static_cast<std::uint64_t>(denominator)) - binaryScale > kInt128Bits) {
+            return std::nullopt;
+        }
+        denominator <<= -binaryScale;
+    }
+    const unsigned __int128 remainder = numerator % denominator;
+    return ScaledValue{numerator / denominator, compareWithHalf(remainder, denominator)};
+}
+
+// The same for every exponent, with exact big integers.
+ScaledValue scaleExactly(std::uint64_t significand, int binaryExponent, int decimalScale) {
+    BigUnsigned numerator(significand);
+    BigUnsigned denominator(1);
+    if (decimalScale >= 0) {
+        numerator.multiplyByPowerOf5(decimalScale);
+    } else {
+        denominator.multiplyByPowerOf5(-decimalScale);
+    }
+    const int binaryScale = binaryExponent + decimalScale;
+    if (binaryScale >= 0) {
+        numerator.shiftLeft(binaryScale);
+    } else {
+        denominator.shiftLeft(-binaryScale);
+    }
+    const std::uint64_t quotient = divideWithSmallQuotient(numerator, denominator);
+    BigUnsigned& remainder = numerator;
+    remainder.shiftLeft(1);
+    return ScaledValue{quotient, compare(remainder, denominator)};
+}
+
+ScaledValue scale(std::uint64_t significand, int binaryExponent, int decimalScale) {
+    if (auto fast = scaleIn128Bits(significand, binaryExponent, decimalScale)) {
+        return *fast;
+    }
+    return scaleExactly(significand, binaryExponent, decimalScale);
+}
+
+std::uint64_t roundHalfToEven(const ScaledValue& value) {
+    const auto integerPart = static_cast<std::uint64_t>(value.integerPart);
+    const bool up = value.fractionVsHalf > 0 || (value.fractionVsHalf == 0 && integerPart % 2 != 0);
+    return integerPart + (up ? 1 : 0);
+}
+
+} // namespace
+
+LeadingDigits leadingDigits(std::uint64_t significand, int binaryExponent) noexcept {
+    int decimalExponent = estimateDecimalExponent(binaryExponent);
+    ScaledValue scaled = scale(significand, binaryExponent, kLeadingDigitCount - decimalExponent);
+    if (scaled.integerPart >= kLeadingDigitsLimit) {
+        ++decimalExponent;
+        scaled = scale(significand, binaryExponent, kLeadingDigitCount - decimalExponent);
+    }
+    std::uint64_t digits = roundHalfToEven(scaled);
+    if (digits == kLeadingDigitsLimit) {
+        digits = kLowestLeadingDigits;
+        ++decimalExponent;
+    }
+    return {digits, decimalExponent};
+}
