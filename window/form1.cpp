@@ -1,0 +1,71 @@
+#include "form1.h"
+
+#include "accessibility.h"
+#include "control_fonts.h"
+#include "illustrations/icon.h"
+#include "illustrations/pictures.h"
+#include "radio_tab_stops.h"
+
+#include <QPixmap>
+#include <array>
+
+namespace {
+
+const std::array<QString, 7> Zeilenbeschriftungen = {
+    "Größe:",         "Absoluter Fehler:",  "Relativer Fehler in %:", "Obere Grenze:",
+    "Untere Grenze:", "Schwankungsbreite:", "Schwankungsbreite in %:"};
+
+constexpr int Spaltenbreite = 160;
+constexpr int GeparkteZeile = 8; // empty and out of sight: no figure row shows as selected
+
+// Headings, widths and the centred left edge of one result grid; `verknuepfung` is the heading
+// of column 3, empty for the grid with two columns.
+void RichteGitterEin(TStringGrid& gitter, const QString& verknuepfung, int seitenbreite) {
+    for (int zeile = 1; zeile <= int(Zeilenbeschriftungen.size()); ++zeile)
+        gitter.setCell(0, zeile, Zeilenbeschriftungen[std::size_t(zeile - 1)]);
+    gitter.setCell(1, 0, "Größe 1:");
+    if (!verknuepfung.isEmpty()) {
+        gitter.setCell(2, 0, "Größe 2:");
+        gitter.setCell(3, 0, verknuepfung);
+    }
+    for (int spalte = 0; spalte < gitter.colCount(); ++spalte)
+        gitter.setColWidth(spalte, Spaltenbreite);
+    int breite = 0;
+    for (int spalte = 0; spalte < gitter.colCount(); ++spalte)
+        breite += gitter.colWidth(spalte);
+    gitter.setGeometry(seitenbreite / 2 - breite / 2, gitter.y(), breite, gitter.height());
+    gitter.setRow(GeparkteZeile);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Groesse1{}, Groesse2{} {
+    setupUi(this);
+    // What the Designer form cannot hold: pixel fonts, the pictures, the icon, radio tab stops.
+    SetzeSchriften(*this);
+    imEinzeln->setPixmap(QPixmap::fromImage(BildEinzeln()));
+    imSumme->setPixmap(QPixmap::fromImage(BildSumme()));
+    imDifferenz->setPixmap(QPixmap::fromImage(BildDifferenz()));
+    imProdukt->setPixmap(QPixmap::fromImage(BildProdukt()));
+    setWindowIcon(QPixmap::fromImage(Programmsymbol()));
+    HalteTabNurAmGewaehltenKnopf(*this);
+
+    FormCreate(this);
+    VerbindeEreignisse();
+    MacheZugaenglich(*this);
+}
+
+void TForm1::FormCreate(QObject*) {
+    for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                             static_cast<QWidget*>(eFehler1), static_cast<QWidget*>(eFehler2),
+                             static_cast<QWidget*>(rbAbs1), static_cast<QWidget*>(rbRel1),
+                             static_cast<QWidget*>(rbAbs2), static_cast<QWidget*>(rbRel2)})
+        control->setVisible(false);
+
+    const int seitenbreite = PageControl1->width();
+    RichteGitterEin(*sgEinzeln, {}, seitenbreite);
+    RichteGitterEin(*sgSumme, "Summe:", seitenbreite);
+    RichteGitterEin(*sgDifferenz, "Differenz:", seitenbreite);
+    RichteGitterEin(*sgProdukt, "Produkt:", seitenbreite);
+    RichteGitterEin(*sgQuotient, "Quotient:", seitenbreite);
+}

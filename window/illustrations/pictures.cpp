@@ -1,0 +1,147 @@
+#include "pictures.h"
+
+#include <initializer_list>
+
+namespace {
+
+// The fills every picture shares.
+constexpr QRgb Hintergrund = 0xD4D0C8;
+constexpr QRgb WertGelb = 0xFFCC33;
+constexpr QRgb FehlerRot = 0xFF0033;
+constexpr QRgb WertSchwarz = 0x000000;
+constexpr QRgb GrenzOrange = 0xFF6633;
+constexpr QRgb ProduktOrange = 0xFF6600;
+constexpr QRgb BandKante = 0xF08A46;
+
+// The edge of a bar blends into the background, so each picture picks the set that suits its
+// colours.
+struct Kantenfarben {
+    QRgb blass;  // next to yellow, and the bottom row
+    QRgb fehler; // above and beside an error block
+    QRgb linie;  // above a value line
+    QRgb grenze; // above a boundary line
+};
+constexpr Kantenfarben Kantensatz1{0xDFCE9F, 0xF04867, 0x6A6864, 0xDFB29F};
+constexpr Kantenfarben Kantensatz2{0xD5D0C5, 0xE48A98, 0xA09D98, 0xD5CDC5};
+
+// What a rectangle of a bar shape is painted with; the edges depend on the set.
+enum class Farbe { Blass, Fehlerkante, Linienkante, Grenzkante, Gelb, Rot, Schwarz, Grenze };
+
+// Inclusive pixel ranges, relative to the shape's outer top-left corner.
+struct Rechteck {
+    int x0, y0, x1, y1;
+    Farbe farbe;
+};
+using Form = std::initializer_list<Rechteck>;
+
+// The single bar: 466 wide.
+constexpr Form FormS = {
+    {0, 0, 465, 25, Farbe::Blass},        {430, 0, 465, 24, Farbe::Fehlerkante},
+    {448, 0, 448, 0, Farbe::Linienkante}, {1, 1, 429, 24, Farbe::Gelb},
+    {430, 1, 464, 24, Farbe::Rot},        {448, 1, 448, 24, Farbe::Schwarz},
+};
+
+// Quantity 1 in the sum and the difference: 266 wide, error block at the right.
+constexpr Form FormA = {
+    {0, 0, 265, 25, Farbe::Blass},       {246, 0, 265, 24, Farbe::Fehlerkante},
+    {245, 0, 245, 0, Farbe::Grenzkante}, {255, 0, 255, 0, Farbe::Linienkante},
+    {1, 1, 244, 24, Farbe::Gelb},        {245, 1, 245, 24, Farbe::Grenze},
+    {246, 1, 264, 24, Farbe::Rot},       {255, 1, 255, 24, Farbe::Schwarz},
+};
+
+// Quantity 2 in the sum: 200 wide, error block at the left.
+constexpr Form FormB = {
+    {0, 0, 199, 25, Farbe::Blass},    {0, 0, 14, 24, Farbe::Fehlerkante},
+    {7, 0, 7, 0, Farbe::Linienkante}, {15, 0, 15, 0, Farbe::Grenzkante},
+    {1, 1, 14, 24, Farbe::Rot},       {7, 1, 7, 24, Farbe::Schwarz},
+    {15, 1, 15, 24, Farbe::Grenze},   {16, 1, 198, 24, Farbe::Gelb},
+};
+
+// Quantity 2 in the difference: 200 wide, error block at the right.
+constexpr Form FormC = {
+    {0, 0, 199, 25, Farbe::Blass},       {185, 0, 199, 24, Farbe::Fehlerkante},
+    {184, 0, 184, 0, Farbe::Grenzkante}, {192, 0, 192, 0, Farbe::Linienkante},
+    {1, 1, 183, 24, Farbe::Gelb},        {184, 1, 184, 24, Farbe::Grenze},
+    {185, 1, 198, 24, Farbe::Rot},       {192, 1, 192, 24, Farbe::Schwarz},
+};
+
+struct PlatzierteForm {
+    const Form& form;
+    int x, y;
+};
+
+QRgb Farbwert(Farbe farbe, const Kantenfarben& kanten) {
+    switch (farbe) {
+    case Farbe::Blass:
+        return kanten.blass;
+    case Farbe::Fehlerkante:
+        return kanten.fehler;
+    case Farbe::Linienkante:
+        return kanten.linie;
+    case Farbe::Grenzkante:
+        return kanten.grenze;
+    case Farbe::Gelb:
+        return WertGelb;
+    case Farbe::Rot:
+        return FehlerRot;
+    case Farbe::Schwarz:
+        return WertSchwarz;
+    case Farbe::Grenze:
+        return GrenzOrange;
+    }
+    return Hintergrund;
+}
+
+QImage LeeresBild() {
+    QImage bild(BildBreite, BildHoehe, QImage::Format_RGB32);
+    bild.fill(QColor::fromRgb(Hintergrund));
+    return bild;
+}
+
+// Inclusive at both ends, like the lists.
+void FuelleRechteck(QImage& bild, int x0, int y0, int x1, int y1, QRgb farbe) {
+    for (int y = y0; y <= y1; ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = x0; x <= x1; ++x)
+            zeile[x] = 0xFF000000 | farbe;
+    }
+}
+
+QImage MaleFormen(const Kantenfarben& kanten, std::initializer_list<PlatzierteForm> formen) {
+    QImage bild = LeeresBild();
+    for (const PlatzierteForm& p : formen)
+        for (const Rechteck& r : p.form)
+            FuelleRechteck(bild, p.x + r.x0, p.y + r.y0, p.x + r.x1, p.y + r.y1,
+                           Farbwert(r.farbe, kanten));
+    return bild;
+}
+
+} // namespace
+
+QImage BildEinzeln() {
+    return MaleFormen(Kantensatz1, {{FormS, 103, 47}});
+}
+
+QImage BildSumme() {
+    return MaleFormen(Kantensatz2,
+                      {{FormA, 103, 2}, {FormB, 369, 29}, {FormA, 103, 66}, {FormB, 332, 93}});
+}
+
+QImage BildDifferenz() {
+    return MaleFormen(Kantensatz1,
+                      {{FormA, 185, 2}, {FormC, 230, 29}, {FormA, 185, 66}, {FormC, 268, 93}});
+}
+
+// The product is a rectangle of the lower bounds inside the band of the upper bounds, not bars.
+QImage BildProdukt() {
+    QImage bild = LeeresBild();
+    FuelleRechteck(bild, 186, 5, 457, 115, BandKante);
+    FuelleRechteck(bild, 186, 5, 427, 90, Kantensatz1.blass);
+    FuelleRechteck(bild, 442, 5, 442, 5, Kantensatz1.linie);
+    FuelleRechteck(bild, 186, 103, 186, 103, Kantensatz1.linie);
+    FuelleRechteck(bild, 187, 6, 456, 114, ProduktOrange);
+    FuelleRechteck(bild, 187, 6, 427, 90, WertGelb);
+    FuelleRechteck(bild, 442, 6, 442, 102, WertSchwarz);
+    FuelleRechteck(bild, 187, 103, 441, 103, WertSchwarz);
+    return bild;
+}

@@ -1,0 +1,40 @@
+#include "startup.h"
+
+#include "form1.h"
+#include "illustrations/icon.h"
+#include "regional_settings.h"
+#include "window_position.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+bool DisplayAvailable() {
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& nachDemZeigen) {
+    if (!DisplayAvailable()) {
+        std::fputs("tovalin: no display found (set DISPLAY or WAYLAND_DISPLAY)\n", stderr);
+        return 1;
+    }
+    UebernimmDezimaltrenner();
+
+    QApplication app(argc, argv);
+    app.setWindowIcon(QPixmap::fromImage(Programmsymbol()));
+    TGebietsschemaWaechter waechter;
+    app.installEventFilter(&waechter);
+
+    TForm1 Form1;
+    Form1.move(MittigAufDemBildschirm());
+    Form1.show();
+    if (nachDemZeigen)
+        QTimer::singleShot(0, &Form1, [&] { nachDemZeigen(Form1); });
+    return app.exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+class TForm1;
+
+// The whole run of the program: reads the decimal separator, makes the application object and
+// the main window Form1 (FormCreate runs in its constructor), shows it centred on the primary
+// screen, runs the event loop and gives its exit code (0 once the window is closed).
+// `nachDemZeigen`, if set, runs once in the event loop right after the window is first shown.
+// Without any display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) it writes one line to
+// stderr and gives 1 instead of letting Qt abort.
+int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& nachDemZeigen = {});

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "cells.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+// A grid of text cells with one fixed heading row (row 0) and one fixed label column
+// (column 0). Cells can be selected with the mouse or the keyboard but not edited; the grid
+// never scrolls, so rows below its height stay out of sight. Column and row counts, the default
+// sizes and the stored row heights come from the window description as properties.
+class TStringGrid : public QFrame, public Zellen {
+    Q_OBJECT
+    Q_PROPERTY(int colCount READ colCount WRITE setColCount)
+    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
+    Q_PROPERTY(QString rowHeights READ rowHeights WRITE setRowHeights)
+
+public:
+    static constexpr int DefaultColWidth = 64;
+    static constexpr int DefaultRowHeight = 24;
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    // Counts of at least 2 (the fixed line and one free line); smaller counts are raised to 2.
+    // Growing adds empty cells of default size; shrinking drops the cut cells.
+    int colCount() const { return int(colWidths_.size()); }
+    void setColCount(int count);
+    int rowCount() const { return int(rowHeights_.size()); }
+    void setRowCount(int count);
+
+    // Text of a cell; "" outside the grid. setCell ignores cells outside the grid and emits
+    // cellChanged only when the text changes.
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+
+    // Sizes in pixels, without the 1-pixel grid line after each cell; 0 outside the grid.
+    // Setters ignore indices outside the grid and negative sizes.
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int height);
+    // The row heights as blank-separated numbers, row 0 first; unreadable entries are skipped.
+    QString rowHeights() const;
+    void setRowHeights(const QString& heights);
+
+    // The current cell; always a free (non-fixed) cell.
+    int col() const { return current_.x(); }
+    int row() const { return current_.y(); }
+    // Makes (col(), row) the current cell and collapses the selection to it; a row outside the
+    // free rows is clamped into them.
+    void setRow(int row);
+
+    // The cell's rectangle in widget coordinates (without its grid lines); empty outside the grid.
+    QRect cellRect(int col, int row) const;
+    // The selected block: columns x .. x+width-1, rows y .. y+height-1.
+    QRect selection() const;
+
+    // Zellen: the same cells as UTF-8 text.
+    std::string Lies(int spalte, int zeile) const override;
+    void Schreibe(int spalte, int zeile, const std::string& text) override;
+
+signals:
+    void cellChanged(int col, int row);
+    void currentCellChanged(int col, int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool contains(int col, int row) const;
+    int colLeft(int col) const;
+    int rowTop(int row) const;
+    // The free cell under a widget point, clamped into the free cells; for the mouse.
+    QPoint freeCellAt(QPoint pos) const;
+    QPoint clampToFree(QPoint cell) const;
+    // Moves the current cell; with `extend` the selection grows from the anchor, else it
+    // collapses to the new current cell.
+    void moveCurrent(QPoint cell, bool extend);
+    void paintCell(QPainter& painter, int col, int row) const;
+
+    std::vector<int> colWidths_;
+    std::vector<int> rowHeights_;
+    std::vector<QString> texts_; // row-major, colCount() per row
+    QPoint current_{1, 1};
+    QPoint anchor_{1, 1};
+};
