@@ -1,0 +1,247 @@
+// Times the number-text conversions beside the C library's and one whole refresh of the figures.
+// The realistic set holds figures this program shows; the extreme set spreads over the whole
+// extended exponent range and is timed apart.
+
+#include "combinations.h"
+#include "decimal_separator.h"
+#include "entry_reader.h"
+#include "memory_cells.h"
+#include "number_text.h"
+#include "quantity.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t kSeed = 20261230;
+constexpr int kSetSize = 4096;
+
+// A decimal of 1 to 15 significant digits between 1e-6 and 1e12, as an entry would give it.
+double randomDecimal(std::mt19937_64& random) {
+    std::uniform_int_distribution<int> digitCounts(1, 15);
+    std::uniform_int_distribution<int> exponents(-6, 11);
+    const int digitCount = digitCounts(random);
+    std::string text;
+    for (int i = 0; i < digitCount; ++i) {
+        text += static_cast<char>('0' + (i == 0 ? 1 + random() % 9 : random() % 10));
+    }
+    text += "e" + std::to_string(exponents(random) - (digitCount - 1));
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// Values of the worked examples, random decimals and extended quotients of them.
+const std::vector<Extended>& realisticValues() {
+    static const std::vector<Extended> values = [] {
+        std::vector<Extended> v = {0.005,
+                                   0.0001,
+                                   0.00012345,
+                                   1.5e-7,
+                                   123456789012345.0,
+                                   1234567890123456.0,
+                                   1200,
+                                   123.456,
+                                   Extended{2} / 3,
+                                   Extended{1} / 7,
+                                   Extended{100} / 3,
+                                   static_cast<Extended>(3.145) + static_cast<Extended>(2.75),
+                                   -0.125,
+                                   -2.5};
+        std::mt19937_64 random(kSeed);
+        while (v.size() < kSetSize) {
+            const double a = randomDecimal(random);
+            v.push_back(a);
+            v.push_back(static_cast<Extended>(a) / static_cast<Extended>(randomDecimal(random)));
+        }
+        return v;
+    }();
+    return values;
+}
+
+// Normal extended values with random significands over the whole exponent range.
+const std::vector<Extended>& extremeValues() {
+    static const std::vector<Extended> values = [] {
+        std::vector<Extended> v;
+        std::mt19937_64 random(kSeed);
+        std::uniform_int_distribution<int> exponentFields(1, 0x7ffe);
+        for (int i = 0; i < kSetSize; ++i) {
+            const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+            const auto field = static_cast<std::uint16_t>(exponentFields(random));
+            Extended x = 0;
+            std::memcpy(&x, &significand, sizeof significand);
+            std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand, &field,
+                        sizeof field);
+            v.push_back(x);
+        }
+        return v;
+    }();
+    return values;
+}
+
+// The number texts of a set under the separator ".", which strtold reads in the C locale.
+std::vector<std::string> textsOf(const std::vector<Extended>& values) {
+    SetzeDezimaltrenner('.');
+    std::vector<std::string> texts;
+    for (Extended x : values) {
+        texts.push_back(ZahlZuText(x));
+    }
+    return texts;
+}
+
+const std::vector<std::string>& realisticTexts() {
+    static const std::vector<std::string> texts = textsOf(realisticValues());
+    return texts;
+}
+
+const std::vector<std::string>& extremeTexts() {
+    static const std::vector<std::string> texts = textsOf(extremeValues());
+    return texts;
+}
+
+// Entry texts as typed: digits with at most one comma.
+const std::vector<std::string>& entryTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        SetzeDezimaltrenner(',');
+        for (Extended x : realisticValues()) {
+            if (x > 0) {
+                t.push_back(ZahlZuText(static_cast<double>(x)));
+            }
+        }
+        std::erase_if(t, [](const std::string& s) { return s.find('E') != std::string::npos; });
+        return t;
+    }();
+    return texts;
+}
+
+template <class Item, class Work>
+void runOver(benchmark::State& state, const std::vector<Item>& items, Work work) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        work(items[i]);
+        i = i + 1 == items.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void ZahlZuTextOn(benchmark::State& state, const std::vector<Extended>& values) {
+    SetzeDezimaltrenner('.');
+    runOver(state, values, [](Extended x) { benchmark::DoNotOptimize(ZahlZuText(x)); });
+}
+
+void SnprintfOn(benchmark::State& state, const std::vector<Extended>& values) {
+    runOver(state, values, [](Extended x) {
+        char text[48];
+        benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.17Le", x));
+        benchmark::DoNotOptimize(text);
+    });
+}
+
+void TextZuZahlOn(benchmark::State& state, const std::vector<std::string>& texts) {
+    SetzeDezimaltrenner('.');
+    runOver(state, texts, [](const std::string& t) { benchmark::DoNotOptimize(TextZuZahl(t)); });
+}
+
+void StrtoldOn(benchmark::State& state, const std::vector<std::string>& texts) {
+    runOver(state, texts, [](const std::string& t) {
+        benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
+    });
+}
+
+void BM_ZahlZuText(benchmark::State& state) {
+    ZahlZuTextOn(state, realisticValues());
+}
+void BM_Snprintf(benchmark::State& state) {
+    SnprintfOn(state, realisticValues());
+}
+void BM_TextZuZahl(benchmark::State& state) {
+    TextZuZahlOn(state, realisticTexts());
+}
+void BM_Strtold(benchmark::State& state) {
+    StrtoldOn(state, realisticTexts());
+}
+void BM_ZahlZuText_Extreme(benchmark::State& state) {
+    ZahlZuTextOn(state, extremeValues());
+}
+void BM_Snprintf_Extreme(benchmark::State& state) {
+    SnprintfOn(state, extremeValues());
+}
+void BM_TextZuZahl_Extreme(benchmark::State& state) {
+    TextZuZahlOn(state, extremeTexts());
+}
+void BM_Strtold_Extreme(benchmark::State& state) {
+    StrtoldOn(state, extremeTexts());
+}
+
+void BM_LiesZahl(benchmark::State& state) {
+    const std::vector<std::string>& texts = entryTexts();
+    SetzeDezimaltrenner(',');
+    runOver(state, texts, [](const std::string& t) {
+        double wert = 0;
+        double autoFehler = 0;
+        benchmark::DoNotOptimize(LiesZahl(t, wert, autoFehler));
+        benchmark::DoNotOptimize(wert);
+        benchmark::DoNotOptimize(autoFehler);
+    });
+}
+
+// One refresh as after an entry: both records set, then the four combination grids written.
+void BM_Refresh(benchmark::State& state) {
+    const std::vector<std::string>& texts = entryTexts();
+    SetzeDezimaltrenner(',');
+    struct Entry {
+        double wert;
+        double autoFehler;
+    };
+    std::vector<Entry> entries;
+    for (const std::string& t : texts) {
+        Entry e{};
+        if (LiesZahl(t, e.wert, e.autoFehler) == 0 && e.wert != 0) {
+            entries.push_back(e);
+        }
+    }
+    Zellenspeicher summe, differenz, produkt, quotient;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Entry& a = entries[i];
+        const Entry& b = entries[(i + 1) % entries.size()];
+        TGroesse g1, g2;
+        try {
+            SetzeGroesse(g1, a.wert, a.autoFehler, 0, Fehlerquelle::Automatisch,
+                         Fehlerart::Absolut);
+            SetzeGroesse(g2, b.wert, b.autoFehler, 0, Fehlerquelle::Automatisch,
+                         Fehlerart::Absolut);
+            BerechneSumme(g1, g2, summe);
+            BerechneDifferenz(g1, g2, differenz);
+            BerechneProdukt(g1, g2, produkt);
+            BerechneQuotient(g1, g2, quotient);
+        } catch (const std::exception&) {
+            // Equal values fault in the difference, as in the window; the refresh ends there.
+        }
+        benchmark::ClobberMemory();
+        i = i + 1 == entries.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_ZahlZuText);
+BENCHMARK(BM_Snprintf);
+BENCHMARK(BM_TextZuZahl);
+BENCHMARK(BM_Strtold);
+BENCHMARK(BM_LiesZahl);
+BENCHMARK(BM_Refresh);
+BENCHMARK(BM_ZahlZuText_Extreme);
+BENCHMARK(BM_Snprintf_Extreme);
+BENCHMARK(BM_TextZuZahl_Extreme);
+BENCHMARK(BM_Strtold_Extreme);
+
+} // namespace
+
+BENCHMARK_MAIN();
