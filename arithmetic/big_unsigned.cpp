@@ -10,7 +10,7 @@ constexpr int kLimbBits = 64;
 // The largest power of five that fits one limb: 5^27 < 2^64 <= 5^28.
 constexpr int kLargestLimbPowerOf5 = 27;
 
-constexpr std::uint64_t powerOf5(int exponent) {
+constexpr std::uint64_t limbPowerOf5(int exponent) {
     std::uint64_t power = 1;
     for (int i = 0; i < exponent; ++i) {
         power *= 5;
@@ -39,13 +39,30 @@ void BigUnsigned::multiply(std::uint64_t factor) noexcept {
     trim();
 }
 
-void BigUnsigned::multiplyByPowerOf5(int exponent) noexcept {
-    for (; exponent >= kLargestLimbPowerOf5; exponent -= kLargestLimbPowerOf5) {
-        multiply(powerOf5(kLargestLimbPowerOf5));
+BigUnsigned BigUnsigned::powerOf5(int exponent) noexcept {
+    // Every 8th limb power, so that at most 8 limb multiplications finish any power.
+    constexpr int kTableStep = 8 * kLargestLimbPowerOf5;
+    constexpr int kTableSize = (kLargestPowerOf5 + 1) / kTableStep;
+    static_assert(kTableSize * kTableStep == kLargestPowerOf5 + 1);
+    static const std::array<BigUnsigned, kTableSize> table = [] {
+        std::array<BigUnsigned, kTableSize> powers;
+        BigUnsigned power(1);
+        for (BigUnsigned& entry : powers) {
+            entry = power;
+            for (int i = 0; i < kTableStep; i += kLargestLimbPowerOf5) {
+                power.multiply(limbPowerOf5(kLargestLimbPowerOf5));
+            }
+        }
+        return powers;
+    }();
+    assert(exponent >= 0 && exponent <= kLargestPowerOf5);
+    BigUnsigned power = table[exponent / kTableStep];
+    int rest = exponent % kTableStep;
+    for (; rest >= kLargestLimbPowerOf5; rest -= kLargestLimbPowerOf5) {
+        power.multiply(limbPowerOf5(kLargestLimbPowerOf5));
     }
-    if (exponent > 0) {
-        multiply(powerOf5(exponent));
-    }
+    power.multiply(limbPowerOf5(rest));
+    return power;
 }
 
 void BigUnsigned::shiftLeft(int bits) noexcept {

@@ -16,8 +16,9 @@ public:
     // Multiplies by `factor`. The product must fit the capacity.
     void multiply(std::uint64_t factor) noexcept;
 
-    // Multiplies by 5^exponent, exponent >= 0. The product must fit the capacity.
-    void multiplyByPowerOf5(int exponent) noexcept;
+    // Gives 5^exponent for 0 <= exponent <= kLargestPowerOf5, from a table built at first use.
+    static BigUnsigned powerOf5(int exponent) noexcept;
+    static constexpr int kLargestPowerOf5 = 5183; // beyond the 4950 that extended values need
 
     // Multiplies by 2^bits, bits >= 0. The product must fit the capacity.
     void shiftLeft(int bits) noexcept;

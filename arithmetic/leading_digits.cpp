@@ -80,13 +80,9 @@ std::optional<ScaledValue> scaleIn128Bits(std::uint64_t significand, int binaryE
 
 // The same for every exponent, with exact big integers.
 ScaledValue scaleExactly(std::uint64_t significand, int binaryExponent, int decimalScale) {
-    BigUnsigned numerator(significand);
-    BigUnsigned denominator(1);
-    if (decimalScale >= 0) {
-        numerator.multiplyByPowerOf5(decimalScale);
-    } else {
-        denominator.multiplyByPowerOf5(-decimalScale);
-    }
+    BigUnsigned numerator = BigUnsigned::powerOf5(decimalScale >= 0 ? decimalScale : 0);
+    numerator.multiply(significand);
+    BigUnsigned denominator = BigUnsigned::powerOf5(decimalScale < 0 ? -decimalScale : 0);
     const int binaryScale = binaryExponent + decimalScale;
     if (binaryScale >= 0) {
         numerator.shiftLeft(binaryScale);
