@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <locale.h>
 #include <new>
 #include <optional>
@@ -25,7 +24,9 @@ namespace {
 // ---- Writing ----
 
 constexpr int kExponentBias = 16383;
-constexpr int kSpecialExponentField = 0x7fff;
+constexpr std::uint16_t kSignBit = 0x8000;
+constexpr std::uint16_t kExponentMask = 0x7fff;
+constexpr int kSpecialExponentField = kExponentMask; // infinities and NaNs
 constexpr int kSignificandBits = 64;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
@@ -35,6 +36,7 @@ constexpr std::uint64_t kCutRoundingPoint = 500; // the 16th to 18th digits from
 constexpr std::uint64_t kTextDigitsLimit = 1'000'000'000'000'000; // 10^15
 constexpr int kLowestFixedExponent = -3;                          // 0.0001 has N = -3
 constexpr int kHighestFixedExponent = 15;                         // 999999999999999 has N = 15
+constexpr std::size_t kLongestText = 23; // "-", 15 digits, separator, "E-", 4 exponent digits
 
 // The fields of an x87 extended value: sign, 15-bit exponent, 64-bit significand with its
 // explicit integer bit.
@@ -51,7 +53,7 @@ ExtendedFields decompose(Extended x) {
     std::memcpy(&significand, &x, sizeof significand);
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
                 sizeof signAndExponent);
-    return {(signAndExponent & 0x8000) != 0, signAndExponent & 0x7fff, significand};
+    return {(signAndExponent & kSignBit) != 0, signAndExponent & kExponentMask, significand};
 }
 
 // Gives the text of a value with no digits to show, or nothing for a normal value.
@@ -345,7 +347,7 @@ std::string ZahlZuText(Extended x) {
     const TextDigits text = cutToTextDigits(leadingDigits(fields.significand, binaryExponent));
     const char separator = Dezimaltrenner();
     std::string out;
-    out.reserve(24);
+    out.reserve(kLongestText);
     if (fields.negative) {
         out += '-';
     }

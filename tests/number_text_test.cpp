@@ -300,6 +300,33 @@ TEST_F(NumberText, JudgesHostileTextsWithoutHarm) {
     EXPECT_THROW(TextZuZahl("0," + std::string(4000, '0') + std::string(4933, '2')), EConvertError);
 }
 
+// The C library rounds every decimal correctly; the reading must agree with it, inside the
+// one-step range (up to 19 digits, |p| <= 27) and beyond it.
+TEST_F(NumberText, ReadsCorrectlyRounded) {
+    std::mt19937_64 random(1919);
+    std::uniform_int_distribution<int> digitCounts(1, 24);
+    std::uniform_int_distribution<int> smallExponents(-40, 40);
+    std::uniform_int_distribution<int> anyExponents(-4960, 4940);
+    for (int i = 0; i < 100'000; ++i) {
+        const int digitCount = digitCounts(random);
+        std::string digits;
+        for (int d = 0; d < digitCount; ++d) {
+            digits += static_cast<char>('0' + random() % 10);
+        }
+        const std::size_t point = random() % (digits.size() + 1);
+        const int exponent = i % 8 == 0 ? anyExponents(random) : smallExponents(random);
+        const std::string tail = "E" + std::to_string(exponent);
+        const std::string ours = digits.substr(0, point) + "," + digits.substr(point) + tail;
+        const std::string theirs = digits.substr(0, point) + "." + digits.substr(point) + tail;
+        const Extended expected = std::strtold(theirs.c_str(), nullptr);
+        if (std::isinf(expected)) {
+            EXPECT_THROW(TextZuZahl(ours), EConvertError) << ours;
+        } else {
+            ASSERT_EQ(TextZuZahl(ours), expected) << ours;
+        }
+    }
+}
+
 // An integer leaves the extended range where it rounds beyond LDBL_MAX: from LDBL_MAX plus half
 // a unit in its last place, which rounds up because LDBL_MAX is odd.
 TEST_F(NumberText, RefusesIntegersFromTheOverflowThreshold) {
