@@ -1,0 +1,273 @@
+#include "combinations.h"
+#include "decimal_separator.h"
+#include "entry_reader.h"
+#include "floating_point_fault.h"
+#include "memory_cells.h"
+#include "quantity.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Combinations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vorher_ = Dezimaltrenner();
+        SetzeDezimaltrenner(',');
+    }
+    void TearDown() override { SetzeDezimaltrenner(vorher_); }
+
+private:
+    char vorher_ = '.';
+};
+
+// A quantity as the window sets it from a value text with the automatic error.
+TGroesse Automatisch(const char* text) {
+    double wert = 0;
+    double autoFehler = 0;
+    EXPECT_EQ(LiesZahl(text, wert, autoFehler), 0) << text;
+    TGroesse g;
+    SetzeGroesse(g, wert, autoFehler, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut);
+    return g;
+}
+
+TGroesse Manuell(double wert, double fehler, Fehlerart art) {
+    TGroesse g;
+    SetzeGroesse(g, wert, 0, fehler, Fehlerquelle::Manuell, art);
+    return g;
+}
+
+// Rows 1 to 7 of column 3.
+using Spalte = std::array<std::string, 7>;
+
+Spalte Spalte3(const Zellen& gitter) {
+    Spalte texte;
+    for (int zeile = 1; zeile <= 7; ++zeile) {
+        texte[zeile - 1] = gitter.Lies(3, zeile);
+    }
+    return texte;
+}
+
+void FuelleSpalte3(Zellen& gitter, const std::string& text) {
+    for (int zeile = 1; zeile <= 7; ++zeile) {
+        gitter.Schreibe(3, zeile, text);
+    }
+}
+
+using Berechnung = void (*)(const TGroesse&, const TGroesse&, Zellen&);
+
+struct Kombination {
+    const char* name;
+    Berechnung berechne;
+    Spalte erwartet;
+};
+
+void ErwarteSpalten(const TGroesse& g1, const TGroesse& g2,
+                    const std::vector<Kombination>& kombinationen) {
+    for (const Kombination& k : kombinationen) {
+        SCOPED_TRACE(k.name);
+        Zellenspeicher gitter;
+        k.berechne(g1, g2, gitter);
+        EXPECT_EQ(Spalte3(gitter), k.erwartet);
+    }
+}
+
+const Spalte kKreuze = {"x", "x", "x", "x", "x", "x", "x"};
+
+TEST_F(Combinations, WorkedExample) {
+    ErwarteSpalten(
+        Automatisch("12,5"), Automatisch("3"),
+        {
+            {"Summe",
+             BerechneSumme,
+             {"15,5", "0,55", "3,54838709677419", "16,05", "14,95", "1,1", "7,09677419354839"}},
+            {"Differenz",
+             BerechneDifferenz,
+             {"9,5", "0,55", "5,78947368421053", "10,05", "8,95", "1,1", "11,5789473684211"}},
+            {"Produkt",
+             BerechneProdukt,
+             {"37,5", "6,4", "17,0666666666667", "43,925", "31,125", "12,8", "34,1333333333333"}},
+            {"Quotient",
+             BerechneQuotient,
+             {"4,16666666666667", "0,73142857142857", "17,5542857142857", "5,02",
+              "3,55714285714286", "1,46285714285714", "35,1085714285713"}},
+        });
+}
+
+TEST_F(Combinations, QuantityTwoNeverSet) {
+    const Spalte groesse1 = {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"};
+    ErwarteSpalten(Automatisch("12,5"), TGroesse{},
+                   {
+                       {"Summe", BerechneSumme, groesse1},
+                       {"Differenz", BerechneDifferenz, groesse1},
+                       {"Produkt", BerechneProdukt, kKreuze},
+                       {"Quotient", BerechneQuotient, kKreuze},
+                   });
+}
+
+// The difference comes out negative throughout; no absolute value is taken.
+TEST_F(Combinations, QuantityOneNeverSet) {
+    ErwarteSpalten(
+        TGroesse{}, Automatisch("3"),
+        {
+            {"Summe",
+             BerechneSumme,
+             {"3", "0,5", "16,6666666666667", "3,5", "2,5", "1", "33,3333333333333"}},
+            {"Differenz",
+             BerechneDifferenz,
+             {"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}},
+            {"Produkt", BerechneProdukt, kKreuze},
+            {"Quotient", BerechneQuotient, kKreuze},
+        });
+}
+
+// The product's guard looks at the lower bound of quantity 2, not at its value.
+TEST_F(Combinations, LowerBoundZeroOfQuantityTwoGivesX) {
+    const TGroesse g1 = Automatisch("12,5");
+    for (const TGroesse& g2 :
+         {Manuell(1, 1, Fehlerart::Absolut), Manuell(4, 100, Fehlerart::Relativ)}) {
+        ASSERT_EQ(g2.UntereGrenze, 0);
+        ErwarteSpalten(
+            g1, g2,
+            {{"Produkt", BerechneProdukt, kKreuze}, {"Quotient", BerechneQuotient, kKreuze}});
+    }
+}
+
+// A negative lower bound of quantity 2 makes the quotient's upper bound negative; nothing
+// reorders the bounds, so spread and errors come out negative.
+TEST_F(Combinations, QuotientKeepsBoundsAsTheyFall) {
+    ErwarteSpalten(Automatisch("12,5"), Manuell(1, 2, Fehlerart::Absolut),
+                   {{"Quotient",
+                     BerechneQuotient,
+                     {"12,5", "-8,35", "-66,8", "-12,55", "4,15", "-16,7", "-133,6"}}});
+}
+
+struct Fehlerfall {
+    const char* name;
+    TGroesse g1;
+    TGroesse g2;
+    Berechnung berechne;
+    FaultKind fehler;
+};
+
+// A value text that reads back as 0 faults at the relative error: rows 1, 4, 5, 6 and 2 hold
+// their new texts, rows 3 and 7 what they held before.
+TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
+    // Quantity 2 after a fault on the value text "0,0", having held 5 with its automatic error:
+    // value 0, lower bound 4,5 from before.
+    TGroesse nachFehler = Automatisch("5");
+    EXPECT_THROW(
+        SetzeGroesse(nachFehler, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
+        EMathError);
+    const Fehlerfall faelle[] = {
+        {"equal values", Automatisch("5"), Automatisch("5"), BerechneDifferenz,
+         FaultKind::ZeroDivide},
+        {"equal values without error", Manuell(5, 0, Fehlerart::Absolut),
+         Manuell(5, 0, Fehlerart::Relativ), BerechneDifferenz, FaultKind::InvalidOp},
+        {"value 0 beside a lower bound", Automatisch("12,5"), nachFehler, BerechneProdukt,
+         FaultKind::ZeroDivide},
+    };
+    for (const Fehlerfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zellenspeicher gitter;
+        FuelleSpalte3(gitter, "alt");
+        try {
+            fall.berechne(fall.g1, fall.g2, gitter);
+            ADD_FAILURE() << "no fault";
+        } catch (const EMathError& e) {
+            EXPECT_EQ(e.Kind(), fall.fehler);
+        }
+        const Spalte texte = Spalte3(gitter);
+        EXPECT_EQ(texte[0], "0");
+        for (int zeile : {2, 4, 5, 6}) {
+            EXPECT_NE(texte[zeile - 1], "alt") << "row " << zeile;
+        }
+        EXPECT_EQ(texte[2], "alt");
+        EXPECT_EQ(texte[6], "alt");
+    }
+}
+
+// The equal values of the worked case: bounds and spread from 5 +- 0,5 on both sides.
+TEST_F(Combinations, EqualValuesShowBoundsBeforeTheFault) {
+    Zellenspeicher gitter;
+    EXPECT_THROW(BerechneDifferenz(Automatisch("5"), Automatisch("5"), gitter), EMathError);
+    EXPECT_EQ(Spalte3(gitter), (Spalte{"0", "1", "", "1", "-1", "2", ""}));
+}
+
+// A column showing "x" that then faults keeps "x" in rows 3 and 7 beside the new figures.
+TEST_F(Combinations, XThenFault) {
+    const TGroesse g1 = Automatisch("12,5");
+    Zellenspeicher gitter;
+    BerechneProdukt(g1, TGroesse{}, gitter);
+    ASSERT_EQ(Spalte3(gitter), kKreuze);
+
+    TGroesse g2 = Automatisch("5");
+    EXPECT_THROW(SetzeGroesse(g2, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
+                 EMathError);
+    EXPECT_THROW(BerechneProdukt(g1, g2, gitter), EMathError);
+    EXPECT_EQ(Spalte3(gitter), (Spalte{"0", "6,5", "x", "69,025", "56,025", "13", "x"}));
+}
+
+// Records every access, to see the order of writes and reads.
+class Protokoll final : public Zellen {
+public:
+    std::string Lies(int spalte, int zeile) const override {
+        zugriffe.push_back("L" + Zelle(spalte, zeile));
+        return speicher_.Lies(spalte, zeile);
+    }
+    void Schreibe(int spalte, int zeile, const std::string& text) override {
+        zugriffe.push_back("S" + Zelle(spalte, zeile));
+        speicher_.Schreibe(spalte, zeile, text);
+    }
+    mutable std::vector<std::string> zugriffe;
+
+private:
+    static std::string Zelle(int spalte, int zeile) {
+        return std::to_string(spalte) + std::to_string(zeile);
+    }
+    Zellenspeicher speicher_;
+};
+
+TEST_F(Combinations, OrderOfWritesAndReads) {
+    const TGroesse g1 = Automatisch("12,5");
+    const TGroesse g2 = Automatisch("3");
+    for (Berechnung berechne :
+         {BerechneSumme, BerechneDifferenz, BerechneProdukt, BerechneQuotient}) {
+        Protokoll gitter;
+        berechne(g1, g2, gitter);
+        EXPECT_EQ(gitter.zugriffe,
+                  (std::vector<std::string>{"S31", "S34", "S35", "L34", "L35", "S36", "L36", "S32",
+                                            "L32", "L31", "S33", "L36", "L31", "S37"}));
+    }
+    for (Berechnung berechne : {BerechneProdukt, BerechneQuotient}) {
+        Protokoll gitter;
+        berechne(g1, TGroesse{}, gitter);
+        EXPECT_EQ(gitter.zugriffe,
+                  (std::vector<std::string>{"S31", "S34", "S35", "S36", "S32", "S33", "S37"}));
+    }
+}
+
+// The product's guard ignores the upper bound and the value of quantity 2 (a value of 0 there
+// faults instead, above); the quotient's takes each of them.
+TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
+    const TGroesse g1 = Automatisch("12,5");
+    TGroesse obereNull = Automatisch("3");
+    obereNull.ObereGrenze = 0;
+    TGroesse wertNull = Automatisch("3");
+    wertNull.Wert = 0;
+
+    Zellenspeicher gitter;
+    BerechneProdukt(g1, obereNull, gitter);
+    EXPECT_EQ(gitter.Lies(3, 1), "37,5");
+    EXPECT_EQ(gitter.Lies(3, 4), "0");
+    for (const TGroesse& g2 : {obereNull, wertNull}) {
+        BerechneQuotient(g1, g2, gitter);
+        EXPECT_EQ(Spalte3(gitter), kKreuze);
+    }
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "decimal_separator.h"
+#include "entry_reader.h"
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Runs each test under one decimal separator and gives the previous one back afterwards.
+class EntryReader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vorher_ = Dezimaltrenner();
+        SetzeDezimaltrenner(',');
+    }
+    void TearDown() override { SetzeDezimaltrenner(vorher_); }
+
+private:
+    char vorher_ = '.';
+};
+
+// Stands in the automatic-error output before a call, to see whether the call wrote it.
+constexpr double kUnberuehrt = 1234.5;
+
+// Names a text in a failure message without flooding it with thousands of digits.
+std::string Spur(const std::string& text) {
+    return "text \"" + text.substr(0, 40) + "\" of length " + std::to_string(text.size());
+}
+
+struct Gueltig {
+    std::string text;
+    double wert;
+    const char* autoFehlerText;
+};
+
+void ErwarteGueltig(const Gueltig& fall) {
+    SCOPED_TRACE(Spur(fall.text));
+    double wert = -1;
+    double autoFehler = kUnberuehrt;
+    EXPECT_EQ(LiesZahl(fall.text, wert, autoFehler), 0);
+    EXPECT_EQ(wert, fall.wert);
+    EXPECT_FALSE(std::signbit(wert));
+    EXPECT_EQ(ZahlZuText(autoFehler), fall.autoFehlerText);
+}
+
+void ErwarteUngueltig(const std::string& text) {
+    SCOPED_TRACE(Spur(text));
+    double wert = -1;
+    double autoFehler = kUnberuehrt;
+    EXPECT_EQ(LiesZahl(text, wert, autoFehler), -1);
+    EXPECT_EQ(wert, 0);
+    EXPECT_FALSE(std::signbit(wert));
+    EXPECT_EQ(autoFehler, kUnberuehrt);
+}
+
+TEST_F(EntryReader, ValidTextsUnderComma) {
+    const Gueltig faelle[] = {
+        {"3,14", 3.14, "0,005"},
+        {"314", 314, "0,5"},
+        {"0,50", 0.5, "0,005"},
+        {"5,", 5, "0,5"},
+        {",5", 0.5, "0,05"},
+        {",", 0, "0,5"},
+        {"0", 0, "0,5"},
+        {"0,0", 0, "0,05"},
+        {"00,000", 0, "0,0005"},
+        {"007", 7, "0,5"},
+        {"12,3456", 12.3456, "5E-5"},
+        {"1,23456789012345678", 1.23456789012345678, "5E-18"},
+        {"100000000000000000000", 1e20, "0,5"},
+    };
+    for (const Gueltig& fall : faelle) {
+        ErwarteGueltig(fall);
+    }
+}
+
+TEST_F(EntryReader, LongValueIsWrittenAsItsFifteenDigits) {
+    double wert = 0;
+    double autoFehler = 0;
+    ASSERT_EQ(LiesZahl("1,23456789012345678", wert, autoFehler), 0);
+    EXPECT_EQ(ZahlZuText(wert), "1,23456789012346");
+}
+
+// The value is rounded twice, to extended and then to double; for this text that lands one unit
+// in the last place below the double nearest to it, with the same number text.
+TEST_F(EntryReader, ValueIsRoundedThroughExtended) {
+    double wert = 0;
+    double autoFehler = 0;
+    ASSERT_EQ(LiesZahl("0,7627997158", wert, autoFehler), 0);
+    const double naechstes = 0.7627997158;
+    EXPECT_EQ(wert, std::nextafter(naechstes, 0.0));
+    EXPECT_EQ(ZahlZuText(wert), ZahlZuText(naechstes));
+}
+
+TEST_F(EntryReader, InvalidTextsUnderComma) {
+    const std::string faelle[] = {
+        "",      " 3",   "3 ",        "+3",      "-3",
+        "-0",    "3.14", "1E3",       "3,1,4",   std::string(400, '7'),
+        "-,",    "-0,",  " ",         "1.000,5", "abc",
+        "1e",    "3a",   "\t3",       "3,5 ",    "0,5E-3",
+        "1,5e2", "٣",    "3\xC2\xA0",
+    };
+    for (const std::string& text : faelle) {
+        ErwarteUngueltig(text);
+    }
+}
+
+// Invalid texts reset the value the step before the digit test had already stored.
+TEST_F(EntryReader, InvalidTextLeavesNoValueBehind) {
+    double wert = 0;
+    double autoFehler = kUnberuehrt;
+    ASSERT_EQ(LiesZahl("7", wert, autoFehler), 0);
+    EXPECT_EQ(autoFehler, 0.5);
+    EXPECT_EQ(LiesZahl("+7", wert, autoFehler), -1);
+    EXPECT_EQ(wert, 0);
+    EXPECT_EQ(autoFehler, 0.5);
+}
+
+// Only whole numbers pass when the regional settings give another separator: the conversion
+// refuses the comma and the digit test refuses the separator.
+TEST_F(EntryReader, OnlyDigitsUnderPoint) {
+    SetzeDezimaltrenner('.');
+    const Gueltig gueltige[] = {
+        {"314", 314, "0.5"},
+        {"007", 7, "0.5"},
+        {"0", 0, "0.5"},
+        {"100000000000000000000", 1e20, "0.5"},
+    };
+    for (const Gueltig& fall : gueltige) {
+        ErwarteGueltig(fall);
+    }
+    const std::string ungueltige[] = {
+        "3,14", "3.14", "0,50", "5,", ",5", ",",  "0,0", "00,000", "12,3456", "1,23456789012345678",
+        ".",    "5.",   ".5",   "",   " 3", "+3", "-3",  "-0",     "1E3",     "3,1,4",
+    };
+    for (const std::string& text : ungueltige) {
+        ErwarteUngueltig(text);
+    }
+}
+
+// Texts far beyond any sensible entry are judged like any other, without a crash.
+TEST_F(EntryReader, VeryLongTexts) {
+    const double kleinsteSubnormale = std::numeric_limits<double>::denorm_min();
+    const Gueltig gueltige[] = {
+        {"0," + std::string(330, '0'), 0, "0"},
+        {"0," + std::string(5000, '0'), 0, "0"},
+        {std::string(5000, '0') + "7", 7, "0,5"},
+        {"0," + std::string(399, '0') + "1", 0, "0"},
+    };
+    for (const Gueltig& fall : gueltige) {
+        ErwarteGueltig(fall);
+    }
+
+    // Beyond 19 digits the last bit of the value is not pinned down, its number text is.
+    double wert = 0;
+    double autoFehler = kUnberuehrt;
+    ASSERT_EQ(LiesZahl("1" + std::string(308, '0'), wert, autoFehler), 0);
+    EXPECT_EQ(ZahlZuText(wert), "1E308");
+    EXPECT_EQ(autoFehler, 0.5);
+
+    ASSERT_EQ(LiesZahl("0," + std::string(322, '0') + "5", wert, autoFehler), 0);
+    EXPECT_EQ(autoFehler, kleinsteSubnormale);
+    ASSERT_EQ(LiesZahl("0," + std::string(323, '0') + "5", wert, autoFehler), 0);
+    EXPECT_EQ(autoFehler, 0);
+
+    const std::string ungueltige[] = {
+        std::string(5000, '9'),         "1" + std::string(4999, '0'),
+        "2" + std::string(308, '0'),    "1E" + std::string(5000, '0'),
+        "1E-" + std::string(5000, '1'), "1," + std::string(5000, '5') + ",",
+    };
+    for (const std::string& text : ungueltige) {
+        ErwarteUngueltig(text);
+    }
+}
+
+// Repeated division by 10 drifts above the double nearest to 5E-(n+1) from 6 digits on,
+// while the number text stays the same.
+TEST_F(EntryReader, AutomaticErrorIsDividedStepByStep) {
+    struct Fall {
+        int stellen;
+        double naechstes;
+        int einheitenDarueber;
+    };
+    const Fall faelle[] = {{1, 5e-2, 0}, {5, 5e-6, 0}, {6, 5e-7, 1}, {7, 5e-8, 2}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.stellen);
+        double wert = 0;
+        double autoFehler = 0;
+        ASSERT_EQ(LiesZahl("1," + std::string(fall.stellen, '0'), wert, autoFehler), 0);
+        double erwartet = fall.naechstes;
+        for (int i = 0; i < fall.einheitenDarueber; ++i) {
+            erwartet = std::nextafter(erwartet, 1.0);
+        }
+        EXPECT_EQ(autoFehler, erwartet);
+        EXPECT_EQ(ZahlZuText(autoFehler), ZahlZuText(fall.naechstes));
+    }
+}
+
+} // namespace

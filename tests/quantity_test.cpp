@@ -1,0 +1,339 @@
+#include "decimal_separator.h"
+#include "floating_point_fault.h"
+#include "number_text.h"
+#include "quantity.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfloat>
+#include <string>
+
+namespace {
+
+class QuantityFigures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vorher_ = Dezimaltrenner();
+        SetzeDezimaltrenner(',');
+    }
+    void TearDown() override { SetzeDezimaltrenner(vorher_); }
+
+private:
+    char vorher_ = '.';
+};
+
+using Figuren = std::array<double, 7>;
+
+// The figures in stored order, so that a table row can name them as the record holds them.
+Figuren InStoredOrder(const TGroesse& g) {
+    return {g.Wert,
+            g.ObereGrenze,
+            g.UntereGrenze,
+            g.Schwankungsbreite,
+            g.SchwankungsbreiteProzent,
+            g.AbsoluterFehler,
+            g.RelativerFehler};
+}
+
+constexpr const char* kNamen[7] = {"Wert",
+                                   "ObereGrenze",
+                                   "UntereGrenze",
+                                   "Schwankungsbreite",
+                                   "SchwankungsbreiteProzent",
+                                   "AbsoluterFehler",
+                                   "RelativerFehler"};
+
+// Figures in grid order: Wert, AbsoluterFehler, RelativerFehler, ObereGrenze, UntereGrenze,
+// Schwankungsbreite, SchwankungsbreiteProzent.
+using Texte = std::array<std::string, 7>;
+
+Texte AlsTexteInGridOrder(const TGroesse& g) {
+    return {ZahlZuText(g.Wert),
+            ZahlZuText(g.AbsoluterFehler),
+            ZahlZuText(g.RelativerFehler),
+            ZahlZuText(g.ObereGrenze),
+            ZahlZuText(g.UntereGrenze),
+            ZahlZuText(g.Schwankungsbreite),
+            ZahlZuText(g.SchwankungsbreiteProzent)};
+}
+
+struct Beispiel {
+    double wert;
+    double autoFehler;
+    double eingegebenerFehler;
+    Fehlerquelle quelle;
+    Fehlerart art;
+    Texte figuren;
+};
+
+TEST_F(QuantityFigures, WorkedExamples) {
+    const Beispiel faelle[] = {
+        {12.5,
+         0.05,
+         0,
+         Fehlerquelle::Automatisch,
+         Fehlerart::Absolut,
+         {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"}},
+        {3,
+         0.5,
+         0,
+         Fehlerquelle::Automatisch,
+         Fehlerart::Absolut,
+         {"3", "0,5", "16,6666666666667", "3,5", "2,5", "1", "33,3333333333333"}},
+        {200,
+         0.5,
+         5,
+         Fehlerquelle::Manuell,
+         Fehlerart::Relativ,
+         {"200", "10", "5", "210", "190", "20", "10"}},
+        // Neither the entered error nor the kind counts with the automatic source.
+        {12.5,
+         0.05,
+         7,
+         Fehlerquelle::Automatisch,
+         Fehlerart::Relativ,
+         {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"}},
+        {12.5,
+         0.5,
+         0.05,
+         Fehlerquelle::Manuell,
+         Fehlerart::Absolut,
+         {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"}},
+        // A given error of 0 leaves both bounds on the value.
+        {4, 0.5, 0, Fehlerquelle::Manuell, Fehlerart::Absolut, {"4", "0", "0", "4", "4", "0", "0"}},
+        {4, 0.5, 0, Fehlerquelle::Manuell, Fehlerart::Relativ, {"4", "0", "0", "4", "4", "0", "0"}},
+        // An error of the whole value puts the lower bound on 0, a larger one below it.
+        {7,
+         0.5,
+         100,
+         Fehlerquelle::Manuell,
+         Fehlerart::Relativ,
+         {"7", "7", "100", "14", "0", "14", "200"}},
+        {2,
+         0.5,
+         3,
+         Fehlerquelle::Manuell,
+         Fehlerart::Absolut,
+         {"2", "3", "150", "5", "-1", "6", "300"}},
+        {2,
+         0.5,
+         250,
+         Fehlerquelle::Manuell,
+         Fehlerart::Relativ,
+         {"2", "5", "250", "7", "-3", "10", "500"}},
+    };
+    for (const Beispiel& fall : faelle) {
+        SCOPED_TRACE(ZahlZuText(fall.wert));
+        TGroesse g;
+        SetzeGroesse(g, fall.wert, fall.autoFehler, fall.eingegebenerFehler, fall.quelle, fall.art);
+        EXPECT_EQ(AlsTexteInGridOrder(g), fall.figuren);
+    }
+}
+
+TEST_F(QuantityFigures, RelativeErrorOfHundredGivesLowerBoundZeroExactly) {
+    TGroesse g;
+    SetzeGroesse(g, 0.1, 0, 100, Fehlerquelle::Manuell, Fehlerart::Relativ);
+    EXPECT_EQ(g.AbsoluterFehler, 0.1);
+    EXPECT_EQ(g.UntereGrenze, 0.0);
+}
+
+// Expected figures worked out by exact rational arithmetic with rounding to 64 and 53 bits.
+// Each rule is evaluated in extended and rounded once when stored (double arithmetic would give
+// 0x1.deeaf6e68b2e4p+1, exact rounding 0x1.48e2068a702d5p+3), and the bounds of a relative error
+// add the stored absolute error, not its unrounded quotient (which would give ...27bp+6,
+// ...f8dp+5).
+TEST_F(QuantityFigures, EachStepRoundsOnceAndUsesStoredFigures) {
+    TGroesse g;
+    SetzeGroesse(g, 83.388, 0, 3.12, Fehlerquelle::Manuell, Fehlerart::Absolut);
+    EXPECT_EQ(g.RelativerFehler, 0x1.deeaf6e68b2e5p+1);
+    SetzeGroesse(g, 93.699, 0, 9.63, Fehlerquelle::Manuell, Fehlerart::Absolut);
+    EXPECT_EQ(g.RelativerFehler, 0x1.48e2068a702d4p+3);
+    SetzeGroesse(g, 99.167, 0, 8.5, Fehlerquelle::Manuell, Fehlerart::Relativ);
+    EXPECT_EQ(g.ObereGrenze, 0x1.ae6280f12c27ap+6);
+    SetzeGroesse(g, 62.29, 0, 6.55, Fehlerquelle::Manuell, Fehlerart::Relativ);
+    EXPECT_EQ(g.UntereGrenze, 0x1.d1ae1719f7f8cp+5);
+}
+
+// A record whose every figure is distinct, to see after a fault which figures were written.
+TGroesse Vorbelegt() {
+    TGroesse g;
+    g.Wert = 101;
+    g.ObereGrenze = 102;
+    g.UntereGrenze = 103;
+    g.Schwankungsbreite = 104;
+    g.SchwankungsbreiteProzent = 105;
+    g.AbsoluterFehler = 106;
+    g.RelativerFehler = 107;
+    return g;
+}
+
+struct Fehlerfall {
+    const char* name;
+    double wert;
+    double autoFehler;
+    double eingegebenerFehler;
+    Fehlerquelle quelle;
+    Fehlerart art;
+    FaultKind fehler;
+    // Stored order: Wert, ObereGrenze, UntereGrenze, Schwankungsbreite,
+    // SchwankungsbreiteProzent, AbsoluterFehler, RelativerFehler.
+    std::array<bool, 7> neu;
+};
+
+void ErwarteFehler(const Fehlerfall& fall) {
+    SCOPED_TRACE(fall.name);
+    const TGroesse vorher = Vorbelegt();
+    TGroesse g = vorher;
+    try {
+        SetzeGroesse(g, fall.wert, fall.autoFehler, fall.eingegebenerFehler, fall.quelle, fall.art);
+        ADD_FAILURE() << "no fault";
+    } catch (const EMathError& e) {
+        EXPECT_EQ(e.Kind(), fall.fehler);
+    }
+    const Figuren alt = InStoredOrder(vorher);
+    const Figuren jetzt = InStoredOrder(g);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(jetzt[i] != alt[i], fall.neu[i]) << kNamen[i];
+    }
+}
+
+TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
+    using enum Fehlerquelle;
+    using enum Fehlerart;
+    const Fehlerfall faelle[] = {
+        {"automatic",
+         0,
+         0.05,
+         3,
+         Automatisch,
+         Relativ,
+         FaultKind::ZeroDivide,
+         {true, false, false, false, false, true, false}},
+        {"automatic, error 0",
+         0,
+         0,
+         3,
+         Automatisch,
+         Absolut,
+         FaultKind::InvalidOp,
+         {true, false, false, false, false, true, false}},
+        {"absolute",
+         0,
+         0.5,
+         2,
+         Manuell,
+         Absolut,
+         FaultKind::ZeroDivide,
+         {true, false, false, false, false, true, false}},
+        {"absolute, error 0",
+         0,
+         0.5,
+         0,
+         Manuell,
+         Absolut,
+         FaultKind::InvalidOp,
+         {true, false, false, false, false, true, false}},
+        {"relative",
+         0,
+         0.5,
+         5,
+         Manuell,
+         Relativ,
+         FaultKind::InvalidOp,
+         {true, true, true, true, false, true, true}},
+        {"relative, error 0",
+         0,
+         0.5,
+         0,
+         Manuell,
+         Relativ,
+         FaultKind::InvalidOp,
+         {true, true, true, true, false, true, true}},
+    };
+    for (const Fehlerfall& fall : faelle) {
+        ErwarteFehler(fall);
+    }
+}
+
+// The overflowing figure and all later ones keep their previous values.
+TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
+    using enum Fehlerquelle;
+    using enum Fehlerart;
+    const Fehlerfall faelle[] = {
+        {"RelativerFehler",
+         1e-300,
+         0,
+         1e10,
+         Manuell,
+         Absolut,
+         FaultKind::Overflow,
+         {true, false, false, false, false, true, false}},
+        {"ObereGrenze",
+         DBL_MAX,
+         0,
+         DBL_MAX,
+         Manuell,
+         Absolut,
+         FaultKind::Overflow,
+         {true, false, false, false, false, true, true}},
+        {"Schwankungsbreite",
+         1e307,
+         0,
+         1e308,
+         Manuell,
+         Absolut,
+         FaultKind::Overflow,
+         {true, true, true, false, false, true, true}},
+        {"SchwankungsbreiteProzent",
+         1e-306,
+         0,
+         1,
+         Manuell,
+         Absolut,
+         FaultKind::Overflow,
+         {true, true, true, true, false, true, true}},
+        {"AbsoluterFehler",
+         1e300,
+         0,
+         1e300,
+         Manuell,
+         Relativ,
+         FaultKind::Overflow,
+         {true, false, false, false, false, false, true}},
+    };
+    for (const Fehlerfall& fall : faelle) {
+        ErwarteFehler(fall);
+    }
+}
+
+TEST_F(QuantityFigures, ValueZeroAfterAnEarlierQuantity) {
+    TGroesse g;
+    SetzeGroesse(g, 5, 0.5, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut);
+    EXPECT_THROW(SetzeGroesse(g, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
+                 EMathError);
+    EXPECT_EQ(AlsTexteInGridOrder(g), (Texte{"0", "0,05", "10", "5,5", "4,5", "1", "20"}));
+}
+
+TEST_F(QuantityFigures, FaultMessages) {
+    EXPECT_STREQ(EMathError(FaultKind::ZeroDivide).what(), "Gleitkommadivision durch Null");
+    EXPECT_STREQ(EMathError(FaultKind::InvalidOp).what(), "Ungültige Gleitkommaoperation");
+    EXPECT_STREQ(EMathError(FaultKind::Overflow).what(), "Gleitkommaüberlauf");
+}
+
+// Results below the double range round to a subnormal or to 0 and are no fault; the largest
+// double itself is stored.
+TEST_F(QuantityFigures, UnderflowAndTheLargestDoubleAreNoFault) {
+    TGroesse g;
+    EXPECT_NO_THROW(SetzeGroesse(g, 1e308, 0, 1e-320, Fehlerquelle::Manuell, Fehlerart::Absolut));
+    EXPECT_EQ(g.RelativerFehler, 0.0);
+    EXPECT_EQ(g.Schwankungsbreite, 2e-320);
+
+    EXPECT_EQ(SpeichereDouble(DBL_MAX), DBL_MAX);
+    EXPECT_EQ(SpeichereDouble(Extended(DBL_MAX) * 2 / 2), DBL_MAX);
+    EXPECT_EQ(SpeichereDouble(Extended(DBL_MIN) / 4), DBL_MIN / 4);
+    EXPECT_THROW(SpeichereDouble(Extended(DBL_MAX) * 2), EMathError);
+    EXPECT_THROW(SpeichereDouble(-Extended(DBL_MAX) * 2), EMathError);
+}
+
+} // namespace
