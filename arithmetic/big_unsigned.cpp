@@ -7,17 +7,6 @@ namespace {
 
 constexpr int kLimbBits = 64;
 
-// The largest power of five that fits one limb: 5^27 < 2^64 <= 5^28.
-constexpr int kLargestLimbPowerOf5 = 27;
-
-constexpr std::uint64_t limbPowerOf5(int exponent) {
-    std::uint64_t power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 5;
-    }
-    return power;
-}
-
 } // namespace
 
 BigUnsigned::BigUnsigned(std::uint64_t value) noexcept {

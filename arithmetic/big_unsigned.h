@@ -3,6 +3,18 @@
 #include <array>
 #include <cstdint>
 
+// The largest power of five that fits 64 bits: 5^27 < 2^64 <= 5^28.
+inline constexpr int kLargestLimbPowerOf5 = 27;
+
+// Gives 5^exponent for 0 <= exponent <= kLargestLimbPowerOf5.
+constexpr std::uint64_t limbPowerOf5(int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) {
+        power *= 5;
+    }
+    return power;
+}
+
 // An exact unsigned integer of fixed capacity, for the few scalings of an extended value by
 // a power of ten that do not fit 128 bits. Capacity covers m * 5^k and m * 2^s for every
 // finite extended value with its 18-digit scaling (about 11,600 bits), with room for the

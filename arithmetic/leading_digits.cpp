@@ -16,9 +16,8 @@ constexpr int kSignificandBits = 64;
 // which holds all binary exponents of extended values (checked against exact powers of 2).
 constexpr std::int64_t kLog10Of2Shifted32 = 1'292'913'986;
 
-// The largest power of five that fits 64 bits is 5^27, so 10^k with |k| <= 27 scales within
-// 128 bits.
-constexpr int kLargestFastScale = 27;
+// 10^k = 5^k * 2^k with 5^|k| in one limb scales within 128 bits.
+constexpr int kLargestFastScale = kLargestLimbPowerOf5;
 constexpr int kInt128Bits = 128;
 
 // The integer part of m * 2^e * 10^k and how its dropped fraction compares with one half.
@@ -32,14 +31,6 @@ struct ScaledValue {
 int estimateDecimalExponent(int binaryExponent) {
     const std::int64_t topBitExponent = binaryExponent + kSignificandBits - 1;
     return static_cast<int>((topBitExponent * kLog10Of2Shifted32) >> 32) + 1;
-}
-
-std::uint64_t powerOf5(int exponent) {
-    std::uint64_t power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 5;
-    }
-    return power;
 }
 
 // Compares the remainder r of a division by d with d / 2 without overflowing: r against d - r.
@@ -58,9 +49,9 @@ std::optional<ScaledValue> scaleIn128Bits(std::uint64_t significand, int binaryE
     unsigned __int128 numerator = significand;
     unsigned __int128 denominator = 1;
     if (decimalScale >= 0) {
-        numerator *= powerOf5(decimalScale);
+        numerator *= limbPowerOf5(decimalScale);
     } else {
-        denominator = powerOf5(-decimalScale);
+        denominator = limbPowerOf5(-decimalScale);
     }
     const int binaryScale = binaryExponent + decimalScale;
     if (binaryScale >= 0) {
