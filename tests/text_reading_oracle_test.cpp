@@ -147,4 +147,36 @@ TEST(TextReadingOracle, TextsNextToMidpoints) {
     ExpectExactlyRounded(readings);
 }
 
+// Every number text of a value between 10^-12 and 10^27 is read exactly rounded too: its
+// digits and exponent give p within 27.
+TEST(TextReadingOracle, NumberTextsOfModerateValues) {
+    std::mt19937_64 random(kOracleSeed + 12);
+    std::vector<Reading> readings;
+    for (int i = 0; i < 20000; ++i) {
+        const int k = static_cast<int>(Draw(random, -12, 26));
+        const long double x = NearestExtended(FromDecimal(RandomDigits(random, 19)) + 1, k - 19);
+        Reading r{{}, Draw(random, 0, 1) ? ',' : '.', Draw(random, 0, 1) == 1, 0, 0};
+        SetzeDezimaltrenner(r.separator);
+        r.text = ZahlZuText(r.negative ? -x : x);
+        // The digits and the power of ten the text stands for.
+        const std::size_t e = r.text.find('E');
+        const std::string mantissa = r.text.substr(0, e);
+        std::string digits;
+        int fraction = 0;
+        bool afterSeparator = false;
+        for (char c : mantissa) {
+            if (c == r.separator) {
+                afterSeparator = true;
+            } else if (c != '-') {
+                digits += c;
+                fraction += afterSeparator ? 1 : 0;
+            }
+        }
+        r.digits = FromDecimal(digits);
+        r.scale = (e == std::string::npos ? 0 : std::stoi(r.text.substr(e + 1))) - fraction;
+        readings.push_back(r);
+    }
+    ExpectExactlyRounded(readings);
+}
+
 } // namespace
