@@ -1,7 +1,9 @@
 #include "control_fonts.h"
 
 #include <QFont>
+#include <QStringList>
 #include <QWidget>
+#include <iterator>
 
 namespace {
 
@@ -12,7 +14,8 @@ void SetzeSchrift(QWidget& widget) {
     const int pixels = widget.property(HeightProperty).toInt(&ok);
     if (!ok || pixels <= 0)
         return;
-    QFont font(Schriftfamilie);
+    QFont font;
+    font.setFamilies(QStringList(std::begin(Schriftfamilien), std::end(Schriftfamilien)));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     widget.setFont(font);

@@ -8,5 +8,7 @@ class QWidget;
 // inheriting their parent's font.
 void SetzeSchriften(QWidget& fenster);
 
-// The window font: "MS Sans Serif" where installed, else the nearest sans-serif face.
-inline constexpr const char* Schriftfamilie = "MS Sans Serif";
+// The window font: "MS Sans Serif" where installed, else a face of nearly its widths (Microsoft
+// Sans Serif, or the Arial metrics of Liberation Sans), else the system's sans-serif face.
+inline constexpr const char* Schriftfamilien[] = {"MS Sans Serif", "Microsoft Sans Serif",
+                                                  "Liberation Sans", "Arial"};
