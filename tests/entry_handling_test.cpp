@@ -1,0 +1,514 @@
+#include "decimal_separator.h"
+#include "fault_box_probe.h"
+#include "form1.h"
+#include "status_bar.h"
+#include "string_grid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Spalte = std::vector<QString>; // rows 1 to 7 of one grid column
+
+const QString kTab = QStringLiteral("Weiter mit <TAB> - Taste!");
+const QString kUngueltig = QStringLiteral("Gültige Zahlen eingeben!");
+const Spalte kLeer(7);
+
+// Part of the worked example: 12,5 and 3, both with the automatic error.
+const Spalte kGroesse12_5 = {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"};
+const Spalte kGroesse3 = {"3", "0,5", "16,6666666666667", "3,5", "2,5", "1", "33,3333333333333"};
+const Spalte kX = {"x", "x", "x", "x", "x", "x", "x"};
+
+// The shown, active main window under the decimal separator ",", driven by real keys and mouse
+// clicks sent where a user's would go.
+class EingabeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetzeDezimaltrenner(',');
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(SchliesseMeldungen().empty()) << "a fault box nobody expected";
+        form.reset();
+        SetzeDezimaltrenner('.');
+    }
+
+    template <class T = QWidget> T* C(const char* name) const {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    TStringGrid* G(const char* name) const { return C<TStringGrid>(name); }
+    QRadioButton* R(const char* name) const { return C<QRadioButton>(name); }
+    QLineEdit* E(const char* name) const { return C<QLineEdit>(name); }
+
+    QString Hinweis() const { return C<TStatusBar>("StatusBar1")->panelText(2); }
+
+    static Spalte Lies(const TStringGrid* gitter, int spalte) {
+        Spalte s;
+        for (int zeile = 1; zeile <= 7; ++zeile) {
+            s.push_back(gitter->cell(spalte, zeile));
+        }
+        return s;
+    }
+    Spalte Lies(const char* gitter, int spalte) const { return Lies(G(gitter), spalte); }
+
+    // Every cell text of every grid.
+    std::vector<QString> AlleZellen() const {
+        std::vector<QString> alle;
+        for (const char* name :
+             {"sgEinzeln", "sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"}) {
+            const TStringGrid* g = G(name);
+            for (int zeile = 0; zeile < g->rowCount(); ++zeile) {
+                for (int spalte = 0; spalte < g->colCount(); ++spalte) {
+                    alle.push_back(g->cell(spalte, zeile));
+                }
+            }
+        }
+        return alle;
+    }
+
+    static QWidget* Fokus() { return QApplication::focusWidget(); }
+
+    static void Taste(Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        ASSERT_NE(Fokus(), nullptr);
+        QTest::keyClick(Fokus(), taste, mod);
+    }
+    static void Tab() { Taste(Qt::Key_Tab); }
+    static void Tippe(const char* text) { QTest::keyClicks(Fokus(), QString::fromUtf8(text)); }
+
+    // Into a field with the mouse, its text replaced by typing.
+    void Eingabe(const char* feld, const char* text) {
+        QLineEdit* e = E(feld);
+        QTest::mouseClick(e, Qt::LeftButton);
+        ASSERT_EQ(Fokus(), e);
+        e->selectAll();
+        Taste(Qt::Key_Delete);
+        Tippe(text);
+    }
+
+    // On the indicator, the part of a radio button that always takes a click.
+    void Klicke(const char* knopf) {
+        QRadioButton* k = R(knopf);
+        ASSERT_TRUE(k->isVisible()) << knopf;
+        QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+    }
+
+    void KlickeSeite(int seite) {
+        QTabBar* leiste = C<QTabWidget>("PageControl1")->tabBar();
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(seite).center());
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(EingabeTest, KeyboardOnlyFromStartFillsEveryGridWithTheWorkedExample) {
+    Tab();
+    Tab();
+    ASSERT_EQ(Fokus(), E("eGroesse1"));
+    EXPECT_EQ(Hinweis(), kTab);
+    Tippe("12,5");
+    Tab();
+    EXPECT_EQ(Fokus(), R("rbAuto1"));
+    EXPECT_EQ(Hinweis(), "");
+    Tab();
+    ASSERT_EQ(Fokus(), E("eGroesse2"));
+    EXPECT_EQ(Hinweis(), kTab);
+    Tippe("3");
+    Tab();
+    EXPECT_EQ(Fokus(), R("rbAuto2"));
+    EXPECT_EQ(Hinweis(), "");
+
+    for (const char* g : {"sgEinzeln", "sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"}) {
+        EXPECT_EQ(Lies(g, 1), kGroesse12_5) << g;
+    }
+    for (const char* g : {"sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"}) {
+        EXPECT_EQ(Lies(g, 2), kGroesse3) << g;
+    }
+    EXPECT_EQ(Lies("sgSumme", 3), (Spalte{"15,5", "0,55", "3,54838709677419", "16,05", "14,95",
+                                          "1,1", "7,09677419354839"}));
+    EXPECT_EQ(Lies("sgDifferenz", 3), (Spalte{"9,5", "0,55", "5,78947368421053", "10,05", "8,95",
+                                              "1,1", "11,5789473684211"}));
+    EXPECT_EQ(Lies("sgProdukt", 3), (Spalte{"37,5", "6,4", "17,0666666666667", "43,925", "31,125",
+                                            "12,8", "34,1333333333333"}));
+    EXPECT_EQ(Lies("sgQuotient", 3),
+              (Spalte{"4,16666666666667", "0,73142857142857", "17,5542857142857", "5,02",
+                      "3,55714285714286", "1,46285714285714", "35,1085714285713"}));
+    // Headings stay; row 8 stays empty.
+    for (const char* g : {"sgEinzeln", "sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"}) {
+        EXPECT_EQ(G(g)->cell(1, 0), "Größe 1:") << g;
+        EXPECT_EQ(G(g)->cell(0, 1), "Größe:") << g;
+        for (int spalte = 0; spalte < G(g)->colCount(); ++spalte) {
+            EXPECT_EQ(G(g)->cell(spalte, 8), "") << g;
+        }
+    }
+}
+
+TEST_F(EingabeTest, EnteringShowsTheHintAndAnEmptyEntryIsRefused) {
+    EXPECT_EQ(Hinweis(), "");
+    Tab();
+    Tab();
+    EXPECT_EQ(Hinweis(), kTab);
+    Tab();
+    EXPECT_EQ(Hinweis(), kUngueltig);
+    for (const char* g : {"sgEinzeln", "sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"}) {
+        for (int spalte = 1; spalte < G(g)->colCount(); ++spalte) {
+            EXPECT_EQ(Lies(g, spalte), kLeer) << g << spalte;
+        }
+    }
+    EXPECT_EQ(C<TStatusBar>("StatusBar1")->panelText(0), "");
+    EXPECT_EQ(C<TStatusBar>("StatusBar1")->panelText(1), "");
+}
+
+TEST_F(EingabeTest, ErrorControlsFollowEverySequenceOfSourceAndKind) {
+    struct Teil {
+        const char *wert, *fehler, *prozent, *fehlerText, *automatisch, *manuell, *absolut,
+            *relativ;
+    };
+    for (const Teil& t : {Teil{"eGroesse1", "eFehler1", "Label1", "Label3", "rbAuto1", "rbMan1",
+                               "rbAbs1", "rbRel1"},
+                          Teil{"eGroesse2", "eFehler2", "Label2", "Label4", "rbAuto2", "rbMan2",
+                               "rbAbs2", "rbRel2"}}) {
+        bool manuell = false;
+        bool relativ = false;
+        const auto pruefe = [&](const char* schritt) {
+            EXPECT_EQ(C(t.fehler)->isVisible(), manuell) << schritt;
+            EXPECT_EQ(C(t.prozent)->isVisible(), manuell && relativ) << schritt;
+            EXPECT_EQ(R(t.absolut)->isVisible(), manuell) << schritt;
+            EXPECT_EQ(R(t.relativ)->isVisible(), manuell) << schritt;
+            EXPECT_EQ(R(t.manuell)->isChecked(), manuell) << schritt;
+            EXPECT_EQ(R(t.relativ)->isChecked(), relativ) << schritt;
+            for (const char* immer : {t.wert, t.fehlerText, t.automatisch, t.manuell}) {
+                EXPECT_TRUE(C(immer)->isVisible()) << schritt << immer;
+            }
+            // Every selection ran the exit handler, which refuses the empty value.
+            EXPECT_EQ(Hinweis(), kUngueltig) << schritt;
+        };
+        const auto klicke = [&](const char* knopf) {
+            Klicke(knopf);
+            if (knopf == t.automatisch || knopf == t.manuell) {
+                manuell = knopf == t.manuell;
+            } else {
+                relativ = knopf == t.relativ;
+            }
+            pruefe(knopf);
+        };
+        // Every source and kind, reached from every other, each step checked against the table.
+        for (bool zielManuell : {true, false}) {
+            for (bool zielRelativ : {false, true, false}) {
+                klicke(t.manuell);
+                klicke(zielRelativ ? t.relativ : t.absolut);
+                if (!zielManuell) {
+                    klicke(t.automatisch);
+                }
+                for (const char* knopf : {t.automatisch, t.manuell, t.absolut, t.relativ}) {
+                    if (R(knopf)->isVisible() && !R(knopf)->isChecked()) {
+                        const bool warManuell = manuell;
+                        const bool warRelativ = relativ;
+                        klicke(knopf);
+                        // and back
+                        klicke(knopf == t.automatisch || knopf == t.manuell
+                                   ? (warManuell ? t.manuell : t.automatisch)
+                                   : (warRelativ ? t.relativ : t.absolut));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EingabeTest, ManualErrorsReachTheRecordAsAbsoluteOrRelative) {
+    Eingabe("eGroesse1", "200");
+    Klicke("rbMan1");
+    Eingabe("eFehler1", "5");
+    Klicke("rbRel1");
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(Lies("sgEinzeln", 1), (Spalte{"200", "10", "5", "210", "190", "20", "10"}));
+    Klicke("rbAbs1");
+    EXPECT_EQ(Lies("sgEinzeln", 1), (Spalte{"200", "5", "2,5", "205", "195", "10", "5"}));
+    // With the automatic source the entered error has no effect.
+    Klicke("rbAuto1");
+    EXPECT_EQ(Lies("sgEinzeln", 1), (Spalte{"200", "0,5", "0,25", "200,5", "199,5", "1", "0,5"}));
+
+    Eingabe("eGroesse2", "3");
+    Klicke("rbMan2");
+    Eingabe("eFehler2", "100");
+    Klicke("rbRel2");
+    EXPECT_EQ(Lies("sgSumme", 2), (Spalte{"3", "3", "100", "6", "0", "6", "200"}));
+    // A lower bound of 0 makes product and quotient impossible.
+    EXPECT_EQ(Lies("sgProdukt", 3), kX);
+    EXPECT_EQ(Lies("sgQuotient", 3), kX);
+}
+
+TEST_F(EingabeTest, QuantityOneAloneAndQuantityTwoAloneFillTheirColumns) {
+    Eingabe("eGroesse2", "3");
+    Tab();
+    EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
+    for (const char* g : {"sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"}) {
+        EXPECT_EQ(Lies(g, 1), kLeer) << g;
+        EXPECT_EQ(Lies(g, 2), kGroesse3) << g;
+    }
+    EXPECT_EQ(Lies("sgSumme", 3), kGroesse3);
+    EXPECT_EQ(Lies("sgDifferenz", 3),
+              (Spalte{"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}));
+    EXPECT_EQ(Lies("sgProdukt", 3), kX);
+    EXPECT_EQ(Lies("sgQuotient", 3), kX);
+}
+
+TEST_F(EingabeTest, ARefusedEntryLeavesRecordAndGridsAsTheyWere) {
+    Eingabe("eGroesse1", "12,5");
+    Tab();
+    const auto vorher = AlleZellen();
+    for (const char* falsch : {"12.5", "-1", "1,2,3", " 5", "1E3", "abc"}) {
+        Eingabe("eGroesse1", falsch);
+        Tab();
+        EXPECT_EQ(Hinweis(), kUngueltig) << falsch;
+        EXPECT_EQ(AlleZellen(), vorher) << falsch;
+    }
+    // The record still holds 12,5: the combinations with quantity 2 show it.
+    Eingabe("eGroesse2", "3");
+    Tab();
+    EXPECT_EQ(Lies("sgSumme", 3)[0], "15,5");
+    EXPECT_EQ(Lies("sgQuotient", 3)[0], "4,16666666666667");
+}
+
+TEST_F(EingabeTest, AHiddenInvalidErrorFieldRefusesEntriesInAutomaticMode) {
+    Klicke("rbMan1");
+    Eingabe("eFehler1", "1-");
+    Klicke("rbAuto1");
+    EXPECT_FALSE(E("eFehler1")->isVisible());
+    Eingabe("eGroesse1", "5");
+    Tab();
+    EXPECT_EQ(Hinweis(), kUngueltig);
+    EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
+    Klicke("rbMan1");
+    EXPECT_EQ(E("eFehler1")->text(), "1-");
+    Eingabe("eFehler1", "1");
+    Tab();
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(Lies("sgEinzeln", 1), (Spalte{"5", "1", "20", "6", "4", "2", "40"}));
+}
+
+TEST_F(EingabeTest, MovingBetweenFieldsWithTheMouseLeavesTheHint) {
+    Eingabe("eGroesse1", "");
+    QTest::mouseClick(E("eGroesse2"), Qt::LeftButton);
+    EXPECT_EQ(Hinweis(), kTab) << "the refusal came first, then the hint";
+    Tippe("3");
+    QTest::mouseClick(E("eGroesse1"), Qt::LeftButton);
+    EXPECT_EQ(Hinweis(), kTab);
+    EXPECT_EQ(Lies("sgSumme", 2), kGroesse3);
+}
+
+TEST_F(EingabeTest, ClickingTheSelectedAutomRunsOnlyTheExitOfTheFocusMove) {
+    Eingabe("eGroesse1", "12,5");
+    Klicke("rbAuto1");
+    EXPECT_EQ(Fokus(), R("rbAuto1"));
+    EXPECT_TRUE(R("rbAuto1")->isChecked());
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(Lies("sgEinzeln", 1), kGroesse12_5);
+
+    // Counted by faults: each run of the exit handler on "0" brings one box.
+    Eingabe("eGroesse1", "0");
+    Klicke("rbAuto1");
+    EXPECT_EQ(SchliesseMeldungen().size(), 1u);
+}
+
+TEST_F(EingabeTest, ReturnAndSwitchingWindowsRunNoExitHandler) {
+    Eingabe("eGroesse1", "0");
+    Taste(Qt::Key_Return);
+    Taste(Qt::Key_Enter, Qt::KeypadModifier);
+    QWidget anderes;
+    anderes.resize(100, 100);
+    anderes.show();
+    anderes.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(Fokus(), E("eGroesse1"));
+    EXPECT_TRUE(SchliesseMeldungen().empty());
+    EXPECT_EQ(Hinweis(), kTab);
+    EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
+}
+
+TEST_F(EingabeTest, ClickingATabOrAGridAfterTypingRunsExactlyOneExitHandler) {
+    Eingabe("eGroesse1", "0");
+    KlickeSeite(1);
+    EXPECT_EQ(Fokus(), C<QTabWidget>("PageControl1")->tabBar());
+    EXPECT_EQ(C<QTabWidget>("PageControl1")->currentWidget(), C("tsSumme"));
+    EXPECT_EQ(SchliesseMeldungen().size(), 1u);
+    EXPECT_EQ(Hinweis(), "");
+
+    Eingabe("eGroesse2", "3");
+    QTest::mouseClick(G("sgSumme"), Qt::LeftButton, {}, G("sgSumme")->cellRect(2, 3).center());
+    EXPECT_EQ(Fokus(), G("sgSumme"));
+    EXPECT_TRUE(SchliesseMeldungen().empty());
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(Lies("sgSumme", 2), kGroesse3);
+
+    Eingabe("eGroesse1", "0");
+    QTest::mouseClick(G("sgSumme"), Qt::LeftButton, {}, G("sgSumme")->cellRect(1, 1).center());
+    EXPECT_EQ(Fokus(), G("sgSumme"));
+    EXPECT_EQ(SchliesseMeldungen().size(), 1u);
+}
+
+TEST_F(EingabeTest, ValueZeroShowsTheBoxAndKeepsTheGridsAsTheyWere) {
+    Eingabe("eGroesse1", "5");
+    Tab();
+    const auto vorher = AlleZellen();
+    Eingabe("eGroesse1", "0");
+    QTest::mouseClick(E("eGroesse2"), Qt::LeftButton);
+    EXPECT_EQ(Hinweis(), kTab);
+
+    const auto gesehen = SchliesseMeldungen();
+    ASSERT_EQ(gesehen.size(), 1u);
+    EXPECT_EQ(gesehen[0].text, "Gleitkommadivision durch Null.");
+    EXPECT_EQ(gesehen[0].titel, "entry_handling_test");
+    EXPECT_EQ(gesehen[0].symbol, QMessageBox::Critical);
+    EXPECT_EQ(gesehen[0].knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(gesehen[0].knopfzahl, 1);
+    EXPECT_TRUE(gesehen[0].modal);
+    EXPECT_EQ(gesehen[0].eltern, form.get());
+
+    // After OK the focus move into the field has completed, with its hint.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(Fokus(), E("eGroesse2"));
+    EXPECT_EQ(Hinweis(), kTab);
+    EXPECT_EQ(AlleZellen(), vorher);
+
+    // The record holds the new value 0 and the old bounds 5,5 and 4,5: the combinations with
+    // quantity 2 show them.
+    Tippe("3");
+    Tab();
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(Lies("sgSumme", 3),
+              (Spalte{"3", "1", "33,3333333333333", "9", "7", "2", "66,6666666666667"}));
+    EXPECT_EQ(Lies("sgDifferenz", 3),
+              (Spalte{"-3", "1", "-33,3333333333333", "3", "1", "2", "-66,6666666666667"}));
+    EXPECT_EQ(Lies("sgProdukt", 3), kX);
+    EXPECT_EQ(Lies("sgQuotient", 3), kX);
+}
+
+TEST_F(EingabeTest, ValueZeroWithTheStatusClearedBeforeTheFault) {
+    Eingabe("eGroesse1", "");
+    Tab();
+    ASSERT_EQ(Hinweis(), kUngueltig);
+    Eingabe("eGroesse1", "0,0");
+    Tab();
+    EXPECT_EQ(SchliesseMeldungen().size(), 1u);
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(Fokus(), R("rbAuto1"));
+}
+
+TEST_F(EingabeTest, TwoEqualValuesFaultInTheDifferenceAndLeaveTheLaterColumns) {
+    Eingabe("eGroesse1", "5");
+    Tab();
+    Eingabe("eGroesse2", "3");
+    Tab();
+    const Spalte differenzVorher = Lies("sgDifferenz", 3);
+    const Spalte produktVorher = Lies("sgProdukt", 3);
+    const Spalte quotientVorher = Lies("sgQuotient", 3);
+    ASSERT_EQ(produktVorher[0], "15");
+
+    Eingabe("eGroesse2", "5");
+    Tab();
+    const auto gesehen = SchliesseMeldungen();
+    ASSERT_EQ(gesehen.size(), 1u);
+    EXPECT_EQ(gesehen[0].text, "Gleitkommadivision durch Null.");
+    EXPECT_EQ(Hinweis(), "");
+    const Spalte fuenf = {"5", "0,5", "10", "5,5", "4,5", "1", "20"};
+    EXPECT_EQ(Lies("sgSumme", 2), fuenf);
+    EXPECT_EQ(Lies("sgQuotient", 2), fuenf);
+    EXPECT_EQ(Lies("sgSumme", 3), (Spalte{"10", "1", "10", "11", "9", "2", "20"}));
+    EXPECT_EQ(Lies("sgDifferenz", 3),
+              (Spalte{"0", "1", differenzVorher[2], "1", "-1", "2", differenzVorher[6]}));
+    EXPECT_EQ(Lies("sgProdukt", 3), produktVorher);
+    EXPECT_EQ(Lies("sgQuotient", 3), quotientVorher);
+}
+
+TEST_F(EingabeTest, AFaultInAClickHandlerKeepsItsVisibilityChanges) {
+    Eingabe("eGroesse1", "0");
+    Taste(Qt::Key_Tab); // to rbAuto1: one fault from the exit handler
+    EXPECT_EQ(SchliesseMeldungen().size(), 1u);
+    Taste(Qt::Key_Down); // selects rbMan1: manual, absolute, entered error 0: 0 / 0
+    EXPECT_TRUE(R("rbMan1")->isChecked());
+    const auto gesehen = SchliesseMeldungen();
+    ASSERT_EQ(gesehen.size(), 1u);
+    EXPECT_EQ(gesehen[0].text, "Ungültige Gleitkommaoperation.");
+    EXPECT_TRUE(E("eFehler1")->isVisible());
+    EXPECT_TRUE(R("rbAbs1")->isVisible());
+    EXPECT_TRUE(R("rbRel1")->isVisible());
+    EXPECT_FALSE(C("Label1")->isVisible());
+    EXPECT_EQ(Fokus(), R("rbMan1"));
+}
+
+TEST_F(EingabeTest, APressOnARadioButtonWhoseFocusMoveFaultedDoesNotSelectIt) {
+    Eingabe("eGroesse1", "0");
+    Klicke("rbMan1");
+    EXPECT_EQ(SchliesseMeldungen().size(), 1u);
+    EXPECT_EQ(Fokus(), R("rbMan1"));
+    EXPECT_TRUE(R("rbAuto1")->isChecked());
+    EXPECT_FALSE(E("eFehler1")->isVisible());
+    Klicke("rbMan1");
+    EXPECT_TRUE(R("rbMan1")->isChecked());
+    EXPECT_TRUE(E("eFehler1")->isVisible());
+    EXPECT_EQ(SchliesseMeldungen().size(), 1u) << "0 / 0 with the entered error 0";
+}
+
+TEST_F(EingabeTest, ArrowKeysOnTheRadioButtonsMoveAndSelectInTabOrder) {
+    Eingabe("eGroesse1", "5");
+    Tab();
+    ASSERT_EQ(Fokus(), R("rbAuto1"));
+    Taste(Qt::Key_Down);
+    EXPECT_EQ(Fokus(), R("rbMan1"));
+    EXPECT_TRUE(R("rbMan1")->isChecked());
+    EXPECT_TRUE(E("eFehler1")->isVisible());
+    EXPECT_EQ(Lies("sgEinzeln", 1), (Spalte{"5", "0", "0", "5", "5", "0", "0"}));
+    Taste(Qt::Key_Right); // wraps within the panel
+    EXPECT_EQ(Fokus(), R("rbAuto1"));
+    EXPECT_TRUE(R("rbAuto1")->isChecked());
+    Taste(Qt::Key_Up);
+    EXPECT_EQ(Fokus(), R("rbMan1"));
+    EXPECT_EQ(Lies("sgEinzeln", 1), (Spalte{"5", "0", "0", "5", "5", "0", "0"}));
+
+    // In the group box: Tab stops only at the selected kind button; the arrows go on to the
+    // fields around it.
+    Eingabe("eGroesse1", "5");
+    Tab();
+    EXPECT_EQ(Fokus(), R("rbAbs1"));
+    Taste(Qt::Key_Down);
+    EXPECT_EQ(Fokus(), R("rbRel1"));
+    EXPECT_TRUE(R("rbRel1")->isChecked());
+    EXPECT_TRUE(C("Label1")->isVisible());
+    Taste(Qt::Key_Down);
+    EXPECT_EQ(Fokus(), E("eFehler1"));
+    EXPECT_EQ(Hinweis(), kTab);
+    Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Fokus(), R("rbRel1"));
+    Taste(Qt::Key_Up);
+    Taste(Qt::Key_Up);
+    EXPECT_EQ(Fokus(), E("eGroesse1"));
+    EXPECT_TRUE(R("rbAbs1")->isChecked());
+    EXPECT_FALSE(C("Label1")->isVisible());
+    Tab();
+    Tab();
+    Tab();
+    EXPECT_EQ(Fokus(), R("rbMan1")) << "past the selected kind button and the error field";
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "fault_message.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <deque>
+
+namespace {
+
+constexpr QChar kPunkt = u'.';
+
+struct Meldung {
+    QPointer<QWidget> fenster;
+    QString text;
+};
+
+// Boxes queued and not yet opened, and whether one is open.
+std::deque<Meldung> warteschlange;
+bool zeigtMeldung = false;
+
+void ZeigeWartendeMeldungen() {
+    zeigtMeldung = true;
+    while (!warteschlange.empty()) {
+        const Meldung meldung = warteschlange.front();
+        warteschlange.pop_front();
+        if (meldung.fenster) {
+            ZeigeFehlermeldung(meldung.fenster, meldung.text);
+        }
+    }
+    zeigtMeldung = false;
+}
+
+} // namespace
+
+QString AnwendungstitelAus(const QString& programmdatei) {
+    const QString name = QFileInfo(programmdatei).fileName();
+    const QString ohneEndung = name.left(name.indexOf(kPunkt));
+    if (ohneEndung.isEmpty()) {
+        return ohneEndung;
+    }
+    return ohneEndung.front() + ohneEndung.mid(1).toLower();
+}
+
+QString Anwendungstitel() {
+    return AnwendungstitelAus(QCoreApplication::applicationFilePath());
+}
+
+QString Meldungstext(const QString& meldung) {
+    if (!meldung.isEmpty() && meldung.back() > kPunkt) {
+        return meldung + kPunkt;
+    }
+    return meldung;
+}
+
+void ZeigeFehlermeldung(QWidget* fenster, const QString& meldung) {
+    // The window may close while the box's loop runs, and take the box with it.
+    const QPointer<QWidget> ziel(fenster);
+    const QPointer<QMessageBox> box = new QMessageBox(
+        QMessageBox::Critical, Anwendungstitel(), Meldungstext(meldung), QMessageBox::Ok, fenster);
+    box->exec();
+    delete box.data();
+    // Desktops give the activation back to the window under a closed box, but not every
+    // platform does; the window's focus widget gets the focus back with it.
+    if (ziel) {
+        ziel->activateWindow();
+    }
+}
+
+void MeldeFehler(QWidget* fenster, const QString& meldung) {
+    // Opening the box at once would take the focus in the middle of a focus move and cut it
+    // short; the event loop opens it when the move has ended. Boxes open one after the other,
+    // not one inside another's loop.
+    warteschlange.push_back({fenster, meldung});
+    if (warteschlange.size() == 1 && !zeigtMeldung) {
+        QMetaObject::invokeMethod(qApp, &ZeigeWartendeMeldungen, Qt::QueuedConnection);
+    }
+}
+
+bool FehlermeldungAussteht() {
+    return !warteschlange.empty();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+// Takes a program's path or file name; gives its application title: the file name without its
+// directory and without everything from its first "." on, every character after the first in
+// lower case, the first unchanged ("/opt/TOVALIN.EXE" -> "Tovalin"). Gives "" when nothing is
+// left.
+QString AnwendungstitelAus(const QString& programmdatei);
+
+// Gives the application title of the running program, formed from its executable's file name.
+QString Anwendungstitel();
+
+// Takes a fault's message; gives the text its message box shows: the message, with a period
+// added when it is not empty and its last character's code lies above that of ".".
+QString Meldungstext(const QString& meldung);
+
+// Shows the modal fault box over `fenster` (a stop icon, one OK button, the application title as
+// caption) and returns once the user has pressed OK.
+void ZeigeFehlermeldung(QWidget* fenster, const QString& meldung);
+
+// Queues the fault box for `fenster`: it opens once the event that raised the fault, a focus move
+// included, has been handled to its end, and after the boxes queued before it have closed.
+// Nothing is shown when `fenster` is gone by then.
+void MeldeFehler(QWidget* fenster, const QString& meldung);
+
+// True while a queued box has not opened yet.
+bool FehlermeldungAussteht();
+
+// Runs `handler` as the application runs every event handler: an exception that leaves it ends
+// it there, keeping all it did before, and its message is queued with MeldeFehler.
+template <class Handler> void FuehreAus(QWidget* fenster, Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& fehler) {
+        MeldeFehler(fenster, QString::fromUtf8(fehler.what()));
+    }
+}
