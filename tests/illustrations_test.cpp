@@ -1,0 +1,238 @@
+#include "illustrations/icon.h"
+#include "illustrations/pictures.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Background = 0xD4D0C8;
+constexpr QRgb Yellow = 0xFFCC33;
+constexpr QRgb Red = 0xFF0033;
+constexpr QRgb Black = 0x000000;
+constexpr QRgb BoundaryOrange = 0xFF6633;
+constexpr QRgb ProductOrange = 0xFF6600;
+constexpr QRgb BandEdge = 0xF08A46;
+
+struct EdgeSet {
+    QRgb pale, error, line, boundary;
+};
+constexpr EdgeSet Set1{0xDFCE9F, 0xF04867, 0x6A6864, 0xDFB29F};
+constexpr EdgeSet Set2{0xD5D0C5, 0xE48A98, 0xA09D98, 0xD5CDC5};
+
+// An inclusive block of pixels expected in one colour.
+struct Block {
+    int x0, y0, x1, y1;
+    QRgb colour;
+};
+
+// Expected picture: background, then the blocks in order, the later on top; every pixel of the
+// picture is compared, so a pixel painted where none belongs fails too.
+QImage Expected(const std::vector<Block>& blocks) {
+    QImage image(657, 121, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(Background));
+    for (const Block& b : blocks)
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x)
+                image.setPixel(x, y, 0xFF000000 | b.colour);
+    return image;
+}
+
+void ExpectSamePixels(const QImage& actual, const QImage& expected) {
+    ASSERT_EQ(actual.size(), QSize(657, 121));
+    ASSERT_EQ(actual.format(), QImage::Format_RGB32);
+    int wrong = 0;
+    for (int y = 0; y < 121; ++y)
+        for (int x = 0; x < 657; ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && ++wrong <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << actual.pixel(x, y)
+                              << " instead of " << expected.pixel(x, y);
+    EXPECT_EQ(wrong, 0);
+}
+
+QRgb At(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+// The bars, written out in absolute coordinates from their outer corners.
+std::vector<Block> SingleBar(int X, int Y, const EdgeSet& e) {
+    return {{X, Y, X + 465, Y + 25, e.pale},        {X + 430, Y, X + 465, Y + 24, e.error},
+            {X + 448, Y, X + 448, Y, e.line},       {X + 1, Y + 1, X + 429, Y + 24, Yellow},
+            {X + 430, Y + 1, X + 464, Y + 24, Red}, {X + 448, Y + 1, X + 448, Y + 24, Black}};
+}
+
+std::vector<Block> BarA(int X, int Y, const EdgeSet& e) {
+    return {
+        {X, Y, X + 265, Y + 25, e.pale},         {X + 246, Y, X + 265, Y + 24, e.error},
+        {X + 245, Y, X + 245, Y, e.boundary},    {X + 255, Y, X + 255, Y, e.line},
+        {X + 1, Y + 1, X + 244, Y + 24, Yellow}, {X + 245, Y + 1, X + 245, Y + 24, BoundaryOrange},
+        {X + 246, Y + 1, X + 264, Y + 24, Red},  {X + 255, Y + 1, X + 255, Y + 24, Black}};
+}
+
+std::vector<Block> BarB(int X, int Y, const EdgeSet& e) {
+    return {{X, Y, X + 199, Y + 25, e.pale},
+            {X, Y, X + 14, Y + 24, e.error},
+            {X + 7, Y, X + 7, Y, e.line},
+            {X + 15, Y, X + 15, Y, e.boundary},
+            {X + 1, Y + 1, X + 14, Y + 24, Red},
+            {X + 7, Y + 1, X + 7, Y + 24, Black},
+            {X + 15, Y + 1, X + 15, Y + 24, BoundaryOrange},
+            {X + 16, Y + 1, X + 198, Y + 24, Yellow}};
+}
+
+std::vector<Block> BarC(int X, int Y, const EdgeSet& e) {
+    return {
+        {X, Y, X + 199, Y + 25, e.pale},         {X + 185, Y, X + 199, Y + 24, e.error},
+        {X + 184, Y, X + 184, Y, e.boundary},    {X + 192, Y, X + 192, Y, e.line},
+        {X + 1, Y + 1, X + 183, Y + 24, Yellow}, {X + 184, Y + 1, X + 184, Y + 24, BoundaryOrange},
+        {X + 185, Y + 1, X + 198, Y + 24, Red},  {X + 192, Y + 1, X + 192, Y + 24, Black}};
+}
+
+std::vector<Block> Join(std::initializer_list<std::vector<Block>> parts) {
+    std::vector<Block> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST(Pictures, EveryPixelOfEachPictureFollowsItsList) {
+    ExpectSamePixels(BildEinzeln(), Expected(SingleBar(103, 47, Set1)));
+    ExpectSamePixels(BildSumme(), Expected(Join({BarA(103, 2, Set2), BarB(369, 29, Set2),
+                                                 BarA(103, 66, Set2), BarB(332, 93, Set2)})));
+    ExpectSamePixels(BildDifferenz(), Expected(Join({BarA(185, 2, Set1), BarC(230, 29, Set1),
+                                                     BarA(185, 66, Set1), BarC(268, 93, Set1)})));
+    ExpectSamePixels(BildProdukt(), Expected({{186, 5, 457, 115, BandEdge},
+                                              {186, 5, 427, 90, Set1.pale},
+                                              {442, 5, 442, 5, Set1.line},
+                                              {186, 103, 186, 103, Set1.line},
+                                              {187, 6, 456, 114, ProductOrange},
+                                              {187, 6, 427, 90, Yellow},
+                                              {442, 6, 442, 102, Black},
+                                              {187, 103, 441, 103, Black}}));
+}
+
+struct Pixel {
+    int x, y;
+    QRgb colour;
+    const char* what;
+};
+
+// The landmarks the pictures are drawn to show, checked one by one.
+TEST(Pictures, SingleQuantityShowsItsBoundsAndValue) {
+    const QImage image = BildEinzeln();
+    const Pixel pixels[] = {
+        {103, 47, Set1.pale, "outer corner: pale edge"},
+        {532, 60, Yellow, "yellow up to the lower bound"},
+        {533, 60, Red, "lower bound at 533"},
+        {551, 60, Black, "value line at 551"},
+        {551, 47, Set1.line, "line edge above the value"},
+        {540, 47, Set1.error, "error edge above the block"},
+        {568, 60, Set1.error, "upper bound: error edge at 568"},
+        {540, 72, Set1.pale, "bottom row pale under the error block"},
+        {551, 72, Set1.pale, "bottom row pale under the value line"},
+        {102, 60, Background, "left of the bar"},
+        {569, 60, Background, "right of the bar"},
+        {300, 46, Background, "above the bar"},
+        {300, 73, Background, "below the bar"},
+    };
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(At(image, p.x, p.y), p.colour) << p.what;
+}
+
+TEST(Pictures, SumAndDifferenceShowBoundaryLinesAndTheirEdges) {
+    const QImage sum = BildSumme();
+    const Pixel sumPixels[] = {
+        {348, 10, BoundaryOrange, "quantity 1's boundary line at 348"},
+        {348, 2, Set2.boundary, "boundary edge above it"},
+        {358, 2, Set2.line, "line edge above the value"},
+        {358, 10, Black, "value of quantity 1"},
+        {568, 40, Set2.pale, "upper pair ends at 568"},
+        {569, 40, Background, "nothing right of the upper pair"},
+        {531, 100, Set2.pale, "lower pair ends at 531"},
+        {532, 100, Background, "nothing right of the lower pair"},
+        {348, 100, Yellow, "lower pair: quantity 2's yellow begins at 348"},
+        {340, 118, Set2.pale, "bottom row under quantity 2's error block"},
+    };
+    for (const Pixel& p : sumPixels)
+        EXPECT_EQ(At(sum, p.x, p.y), p.colour) << "sum: " << p.what;
+
+    const QImage difference = BildDifferenz();
+    const Pixel differencePixels[] = {
+        {430, 10, BoundaryOrange, "quantity 1's boundary line at 430"},
+        {430, 54, Background, "nothing right of quantity 2 in the upper pair"},
+        {451, 70, Background, "nothing right of quantity 1 in the lower row"},
+        {429, 40, Set1.error, "upper pair: quantity 2 ends at 429"},
+        {414, 40, BoundaryOrange, "quantity 2's boundary line"},
+        {414, 29, Set1.boundary, "boundary edge above it"},
+        {450, 70, Set1.error, "quantity 1's bar ends at 450"},
+        {451, 100, Yellow, "lower pair: quantity 2's yellow ends at 451"},
+        {229, 40, Background, "left of quantity 2 in the upper pair"},
+        {230, 40, Set1.pale, "quantity 2 begins at 230"},
+        {460, 118, Set1.pale, "bottom row under quantity 2's error block"},
+    };
+    for (const Pixel& p : differencePixels)
+        EXPECT_EQ(At(difference, p.x, p.y), p.colour) << "difference: " << p.what;
+}
+
+TEST(Pictures, ProductShowsItsValueLinesAndBand) {
+    const QImage image = BildProdukt();
+    const Pixel pixels[] = {
+        {442, 50, Black, "vertical value line at 442"},
+        {442, 5, Set1.line, "line edge above it"},
+        {300, 103, Black, "horizontal value line at 103"},
+        {186, 103, Set1.line, "line edge left of it"},
+        {442, 103, ProductOrange, "the lines do not meet"},
+        {456, 114, ProductOrange, "band reaches 456, 114"},
+        {457, 60, BandEdge, "band edge at the right"},
+        {300, 115, BandEdge, "band edge at the bottom"},
+        {300, 5, Set1.pale, "pale edge above the yellow"},
+        {427, 90, Yellow, "yellow rectangle's corner"},
+        {428, 60, ProductOrange, "band right of the yellow"},
+        {458, 60, Background, "right of the band"},
+        {300, 116, Background, "below the band"},
+    };
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(At(image, p.x, p.y), p.colour) << p.what;
+}
+
+TEST(Pictures, AreTheSameAtEveryCall) {
+    EXPECT_EQ(BildSumme(), BildSumme());
+    EXPECT_EQ(BildProdukt(), BildProdukt());
+}
+
+TEST(Icon, EveryPixelFollowsItsMap) {
+    const std::vector<std::string> map = {
+        "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK", "K..............................K",
+        "K..............................K", "K..............................K",
+        "K..............................K", "K.....r........rrrr............K",
+        "K....rr.......r....r...........K", "K...r.r............r...........K",
+        "K.....r............r...........K", "K.....r............r...........K",
+        "K.....r...........r............K", "K.....r..........r.............K",
+        "K.....r.........r..............K", "K.....r........r...............K",
+        "K.....r.....r.rrrrrr...........K", "K...........r..................K",
+        "K...........r..................K", "K..............................K",
+        "K..............................K", "K............b.................K",
+        "K............b.................K", "K............b.................K",
+        "K............b.bb...b.bb..bb...K", "K............bb..b..bb..bb..b..K",
+        "K............b...b..b...b...b..K", "K............b...b..b...b...b..K",
+        "K............b...b..b...b...b..K", "K............b...b..b...b...b..K",
+        "K............b...b..b...b...b..K", "K..............................K",
+        "K..............................K", "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
+    };
+    const QImage icon = Programmsymbol();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_FALSE(icon.hasAlphaChannel());
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const char c = map[std::size_t(y)][std::size_t(x)];
+            const QRgb colour = c == 'K'   ? 0x000000
+                                : c == 'r' ? 0xFF0000
+                                : c == 'b' ? 0x0000FF
+                                           : 0x00FF00;
+            EXPECT_EQ(icon.pixel(x, y), 0xFF000000 | colour) << x << "," << y;
+        }
+}
+
+} // namespace
