@@ -13,8 +13,10 @@ namespace {
 
 constexpr std::size_t kExtendedBytes = 10;
 constexpr std::size_t kLongestNumberText = 23;
-// Half a unit of the 15th digit, plus room for the 18-digit intermediate and the reading.
-constexpr long double kLargestRelativeError = 5.001e-15L;
+// The text is D cut to 15 digits and D is |x| rounded to 18 (off by one beyond 10^27): half a
+// unit of the 15th digit plus one and a half of the 18th, relative to a leading digit 1, plus
+// the rounding of the reading.
+constexpr long double kLargestRelativeError = 5.016e-15L;
 
 int ExponentField(const std::uint8_t* bytes) {
     return (bytes[8] | (bytes[9] << 8)) & 0x7fff;
