@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "startup.h"
 #include "status_bar.h"
 #include "string_grid.h"
 #include "window_position.h"
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -333,6 +335,231 @@ TEST_F(MainWindow, FullSizeWindowShowsNoScrollBars) {
     auto* scroll = control<QScrollArea>("Rollbereich");
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+}
+
+TEST_F(MainWindow, NoFigureRowIsHighlightedAtStartOnAnyPage) {
+    auto* page = control<QTabWidget>("PageControl1");
+    for (const GridCase& g : Grids) {
+        page->setCurrentWidget(control(g.name)->parentWidget());
+        auto* grid = control<TStringGrid>(g.name);
+        const QImage image = grid->grab().toImage();
+        const QColor highlight = grid->palette().color(QPalette::Highlight);
+        for (int col = 1; col < grid->colCount(); ++col)
+            for (int row = 1; row <= 7; ++row) {
+                const QRect r = grid->cellRect(col, row);
+                EXPECT_NE(image.pixelColor(r.left() + 1, r.top() + 1), highlight)
+                    << g.name << " " << col << "," << row;
+            }
+    }
+}
+
+TEST_F(MainWindow, ClickingATabFocusesThePageControl) {
+    QWidget* field = control("eGroesse1");
+    field->setFocus(Qt::MouseFocusReason);
+    QTabBar* tabs = control<QTabWidget>("PageControl1")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(focused(), "PageControl1");
+    EXPECT_EQ(control<QTabWidget>("PageControl1")->currentIndex(), 1);
+}
+
+// One result grid on its own, as FormCreate leaves it.
+class Grid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.setColCount(4);
+        grid.setRowCount(9);
+        for (int col = 0; col < 4; ++col)
+            grid.setColWidth(col, 160);
+        grid.resize(640, 201);
+        grid.setRow(8);
+        grid.show();
+        grid.activateWindow();
+        grid.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    }
+
+    QPoint centre(int col, int row) const { return grid.cellRect(col, row).center(); }
+
+    QColor colourAt(int x, int y) { return grid.grab().toImage().pixelColor(x, y); }
+
+    // A pixel inside an empty cell, off its edges.
+    QColor cellColour(int col, int row) {
+        const QRect r = grid.cellRect(col, row);
+        return colourAt(r.left() + 5, r.bottom() - 3);
+    }
+
+    TStringGrid grid;
+};
+
+TEST_F(Grid, CellsLieBesideEachOtherWithOnePixelLinesInsideTheBorder) {
+    EXPECT_EQ(grid.cellRect(0, 0), QRect(2, 2, 160, 24));
+    EXPECT_EQ(grid.cellRect(1, 1), QRect(163, 27, 160, 24));
+    EXPECT_EQ(grid.cellRect(3, 8), QRect(2 + 3 * 161, 2 + 8 * 25, 160, 24));
+    EXPECT_TRUE(grid.cellRect(4, 0).isNull());
+    EXPECT_EQ(grid.contentsRect(), QRect(2, 2, 636, 197));
+}
+
+TEST_F(Grid, ClickSelectsAFreeCellAndDragSelectsABlock) {
+    QSignalSpy moved(&grid, &TStringGrid::currentCellChanged);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(2, 3));
+    EXPECT_EQ(QPoint(grid.col(), grid.row()), QPoint(2, 3));
+    EXPECT_EQ(grid.selection(), QRect(2, 3, 1, 1));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0), (QVariantList{2, 3}));
+
+    QTest::mousePress(&grid, Qt::LeftButton, {}, centre(1, 1));
+    QTest::mouseMove(&grid, centre(3, 2));
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre(3, 2));
+    EXPECT_EQ(grid.selection(), QRect(1, 1, 3, 2));
+    EXPECT_EQ(QPoint(grid.col(), grid.row()), QPoint(3, 2));
+
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(0, 4));
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(2, 0));
+    EXPECT_EQ(grid.selection(), QRect(1, 1, 3, 2)) << "headings and labels select nothing";
+}
+
+TEST_F(Grid, ArrowKeysMoveWithinTheFreeCellsAndShiftExtends) {
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint current;
+        QRect selection;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, {}, {1, 8}, {1, 8, 1, 1}},
+        {Qt::Key_Left, {}, {1, 8}, {1, 8, 1, 1}},
+        {Qt::Key_Up, {}, {1, 7}, {1, 7, 1, 1}},
+        {Qt::Key_Right, {}, {2, 7}, {2, 7, 1, 1}},
+        {Qt::Key_Right, Qt::ShiftModifier, {3, 7}, {2, 7, 2, 1}},
+        {Qt::Key_Up, Qt::ShiftModifier, {3, 6}, {2, 6, 2, 2}},
+        {Qt::Key_Right, {}, {3, 6}, {3, 6, 1, 1}},
+        {Qt::Key_Home, {}, {1, 6}, {1, 6, 1, 1}},
+        {Qt::Key_End, Qt::ControlModifier, {3, 8}, {3, 8, 1, 1}},
+        {Qt::Key_Home, Qt::ControlModifier, {1, 1}, {1, 1, 1, 1}},
+        {Qt::Key_Up, {}, {1, 1}, {1, 1, 1, 1}},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(&grid, s.key, s.modifiers);
+        EXPECT_EQ(QPoint(grid.col(), grid.row()), s.current) << s.key;
+        EXPECT_EQ(grid.selection(), s.selection) << s.key;
+    }
+}
+
+TEST_F(Grid, TypingChangesNoCell) {
+    QSignalSpy changed(&grid, &TStringGrid::cellChanged);
+    QTest::keyClicks(&grid, "12,5");
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QTest::mouseDClick(&grid, Qt::LeftButton, {}, centre(1, 1));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(grid.cell(1, 1), "");
+}
+
+TEST_F(Grid, CellTextsAsQStringsAndAsUtf8) {
+    QSignalSpy changed(&grid, &TStringGrid::cellChanged);
+    grid.Schreibe(3, 4, "Größe 1,5");
+    EXPECT_EQ(grid.cell(3, 4), "Größe 1,5");
+    EXPECT_EQ(grid.Lies(3, 4), "Größe 1,5");
+    grid.setCell(3, 4, "Größe 1,5");
+    EXPECT_EQ(changed.count(), 1) << "the same text again is no change";
+    grid.setCell(4, 0, "x");
+    grid.setCell(0, 9, "x");
+    grid.setCell(-1, 0, "x");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(grid.Lies(4, 0), "");
+    EXPECT_EQ(grid.Lies(-1, -1), "");
+}
+
+TEST_F(Grid, SelectionColoursAndTheFocusedCurrentCell) {
+    const QPalette& pal = grid.palette();
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(1, 1));
+    QTest::mouseClick(&grid, Qt::LeftButton, Qt::ShiftModifier, centre(2, 2));
+    ASSERT_EQ(grid.selection(), QRect(1, 1, 2, 2));
+    EXPECT_EQ(cellColour(2, 2), pal.color(QPalette::Base)) << "current cell with focus";
+    EXPECT_EQ(cellColour(1, 1), pal.color(QPalette::Highlight));
+    EXPECT_EQ(cellColour(2, 1), pal.color(QPalette::Highlight));
+    EXPECT_EQ(cellColour(3, 3), pal.color(QPalette::Base));
+    EXPECT_EQ(cellColour(0, 1), pal.color(QPalette::Button));
+    EXPECT_EQ(cellColour(1, 0), pal.color(QPalette::Button));
+
+    grid.clearFocus();
+    EXPECT_EQ(cellColour(2, 2), pal.color(QPalette::Highlight)) << "current cell without focus";
+}
+
+TEST_F(Grid, BlackLinesAlongTheFixedCellsSilverBetweenTheOthers) {
+    const QImage image = grid.grab().toImage();
+    const QColor black(0, 0, 0), silver(192, 192, 192);
+    const QRect label = grid.cellRect(0, 3), heading = grid.cellRect(2, 0);
+    const QRect free = grid.cellRect(2, 3);
+    EXPECT_EQ(image.pixelColor(label.right() + 1, label.center().y()), black);
+    EXPECT_EQ(image.pixelColor(label.center().x(), label.bottom() + 1), black);
+    EXPECT_EQ(image.pixelColor(heading.center().x(), heading.bottom() + 1), black);
+    EXPECT_EQ(image.pixelColor(heading.right() + 1, heading.center().y()), black);
+    EXPECT_EQ(image.pixelColor(free.right() + 1, free.center().y()), silver);
+    EXPECT_EQ(image.pixelColor(free.center().x(), free.bottom() + 1), silver);
+}
+
+TEST_F(Grid, TextStartsTwoPixelsInAndStaysInsideItsCell) {
+    grid.setCell(1, 2, QString(60, QChar('W')));
+    const QImage image = grid.grab().toImage();
+    const QRect cell = grid.cellRect(1, 2), next = grid.cellRect(2, 2);
+    const QColor base = grid.palette().color(QPalette::Base);
+    auto inkInColumn = [&](int x, const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (image.pixelColor(x, y) != base)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(inkInColumn(cell.left(), cell));
+    EXPECT_FALSE(inkInColumn(cell.left() + 1, cell));
+    bool inked = false;
+    for (int x = cell.left() + 2; x < cell.left() + 12; ++x)
+        inked = inked || inkInColumn(x, cell);
+    EXPECT_TRUE(inked);
+    for (int x = next.left(); x <= next.right(); ++x)
+        ASSERT_FALSE(inkInColumn(x, next)) << "text spilled into the next cell at " << x;
+    for (int y = cell.top(); y < cell.top() + 2; ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            ASSERT_EQ(image.pixelColor(x, y), base) << x << "," << y;
+}
+
+TEST(StatusBar, PanelTextsChangeOnlyWithinTheThreePanels) {
+    TStatusBar bar;
+    QSignalSpy changed(&bar, &TStatusBar::panelTextChanged);
+    bar.setPanelText(2, "Gültige Zahlen eingeben!");
+    bar.setPanelText(2, "Gültige Zahlen eingeben!");
+    bar.setPanelText(3, "x");
+    bar.setPanelText(-1, "x");
+    EXPECT_EQ(bar.panelText(2), "Gültige Zahlen eingeben!");
+    EXPECT_EQ(bar.panelText(3), "");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0), QVariantList{2});
+    EXPECT_TRUE(bar.panelRect(3).isNull());
+}
+
+TEST(StartUp, WithoutADisplayExplainsInOneLineAndFails) {
+    struct Unset {
+        const char* name;
+        QByteArray value;
+        bool was;
+    } saved[] = {
+        {"DISPLAY", {}, false}, {"WAYLAND_DISPLAY", {}, false}, {"QT_QPA_PLATFORM", {}, false}};
+    for (Unset& u : saved) {
+        u.was = qEnvironmentVariableIsSet(u.name);
+        u.value = qgetenv(u.name);
+        qunsetenv(u.name);
+    }
+    char name[] = "tovalin";
+    char* argv[] = {name, nullptr};
+    testing::internal::CaptureStderr();
+    const int code = StarteProgramm(1, argv);
+    const std::string message = testing::internal::GetCapturedStderr();
+    for (const Unset& u : saved)
+        if (u.was)
+            qputenv(u.name, u.value);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find("display"), std::string::npos) << message;
 }
 
 struct CentreCase {

@@ -133,7 +133,8 @@ QRect TStringGrid::cellRect(int col, int row) const {
 }
 
 QRect TStringGrid::selection() const {
-    return QRect(anchor_, current_).normalized();
+    return QRect(QPoint(std::min(anchor_.x(), current_.x()), std::min(anchor_.y(), current_.y())),
+                 QPoint(std::max(anchor_.x(), current_.x()), std::max(anchor_.y(), current_.y())));
 }
 
 void TStringGrid::setRow(int row) {
