@@ -127,6 +127,15 @@ TEST_F(EingabeTest, KeyboardOnlyFromStartFillsEveryGridWithTheWorkedExample) {
     Tab();
     EXPECT_EQ(Fokus(), R("rbAuto1"));
     EXPECT_EQ(Hinweis(), "");
+    // Quantity 1 alone: column 2 stays empty, the combinations take quantity 2 as all 0.
+    for (const char* g : {"sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"}) {
+        EXPECT_EQ(Lies(g, 1), kGroesse12_5) << g;
+        EXPECT_EQ(Lies(g, 2), kLeer) << g;
+    }
+    EXPECT_EQ(Lies("sgSumme", 3), kGroesse12_5);
+    EXPECT_EQ(Lies("sgDifferenz", 3), kGroesse12_5);
+    EXPECT_EQ(Lies("sgProdukt", 3), kX);
+    EXPECT_EQ(Lies("sgQuotient", 3), kX);
     Tab();
     ASSERT_EQ(Fokus(), E("eGroesse2"));
     EXPECT_EQ(Hinweis(), kTab);

@@ -188,11 +188,12 @@ TEST_F(EreignisfolgeTest, LosingTheFocusToNoControlRunsNoExitHandler) {
 }
 
 TEST_F(EreignisfolgeTest, HidingAndShowingControlsRunsNothing) {
-    FokusAuf(anderes);
-    for (QWidget* w : std::initializer_list<QWidget*>{fehler, rel, wert}) {
+    FokusAuf(wert);
+    for (QWidget* w : std::initializer_list<QWidget*>{fehler, rel, anderes, panel}) {
         w->hide();
         w->show();
     }
+    EXPECT_EQ(QApplication::focusWidget(), wert);
     EXPECT_TRUE(protokoll.empty());
 }
 
