@@ -7,7 +7,8 @@
 #include "string_grid_accessible.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
+#include <QAccessibleWidget>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,15 +26,12 @@ QAccessibleInterface* ErzeugeSchnittstelle(const QString& klasse, QObject* objek
     if (klasse == QLatin1String("TStatusBar"))
         if (auto* leiste = qobject_cast<TStatusBar*>(objekt))
             return new TStatusBarAccessible(leiste);
+    // Qt calls a plain frame a border, which AT-SPI reports as a window frame; ours are panels
+    // that hold other controls.
+    if (klasse == QLatin1String("QFrame") && objekt->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Grouping);
     return nullptr;
 }
-
-// Installed with the application object, before any widget exists: an interface Qt made and
-// cached for a grid or the status bar before the factory was there would stay in use.
-void InstalliereSchnittstellen() {
-    QAccessible::installFactory(ErzeugeSchnittstelle);
-}
-Q_COREAPP_STARTUP_FUNCTION(InstalliereSchnittstellen)
 
 template <typename T> T& Steuerelement(const TForm1& form, const QString& name) {
     T* gefunden = form.findChild<T*>(name);
@@ -72,6 +70,8 @@ void BenenneGroesse(const TForm1& form, int nummer) {
             "Zahl mit Dezimalkomma, zum Beispiel 12,5; weiter mit der Tab-Taste");
     Benenne(Steuerelement<QLineEdit>(form, "eFehler" + n), mitTitel(fehler),
             "Fehler von Hand: absolut, oder in Prozent, wenn relativ gewählt ist");
+    Benenne(Steuerelement<QFrame>(form, nummer == 1 ? "Panel1" : "Panel3"),
+            mitTitel("Fehlerquelle"), "Fehler automatisch oder von Hand");
     Benenne(knopf("rbAuto"), mitTitel(knopf("rbAuto").text()),
             "Fehler automatisch: eine halbe Einheit der letzten eingegebenen Stelle");
     Benenne(knopf("rbMan"), mitTitel(knopf("rbMan").text()), "Fehler von Hand eingeben");
@@ -148,6 +148,10 @@ void BenenneSeiten(const TForm1& form) {
 } // namespace
 
 void MacheZugaenglich(TForm1& form) {
+    // Installed after QApplication's own factory, so that ours is asked first, and before the
+    // window is shown, so that Qt has made no interface for these controls yet (it would keep
+    // using it). Installing the same factory again changes nothing.
+    QAccessible::installFactory(ErzeugeSchnittstelle);
     BenenneGroesse(form, 1);
     BenenneGroesse(form, 2);
     BenenneSeiten(form);
