@@ -269,6 +269,17 @@ TEST_F(Zugaenglichkeit, TableCellsShowTheFiguresOfRealEntries) {
     }
 }
 
+TEST_F(Zugaenglichkeit, CellAndPanelInterfacesGoWithTheirWindow) {
+    const QAccessible::Id zelle = QAccessible::uniqueId(Tabelle("sgProdukt")->cellAt(3, 2));
+    const QAccessible::Id kopf = QAccessible::uniqueId(Schnittstelle("sgProdukt")->child(0));
+    const QAccessible::Id feld = QAccessible::uniqueId(Schnittstelle("StatusBar1")->child(2));
+    ASSERT_NE(QAccessible::accessibleInterface(zelle), nullptr);
+    form.reset();
+    EXPECT_EQ(QAccessible::accessibleInterface(zelle), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(kopf), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(feld), nullptr);
+}
+
 TEST_F(Zugaenglichkeit, CellStatesFollowSelectionFocusAndVisibleArea) {
     auto* gitter = Element<TStringGrid>("sgEinzeln");
     QAccessibleInterface* iface = Schnittstelle("sgEinzeln");

@@ -63,11 +63,11 @@ void BenenneGroesse(const TForm1& form, int nummer) {
     };
     const auto mitTitel = [&](const QString& text) { return titel + ' ' + text.trimmed(); };
 
-    Benenne(gruppe, OhneDoppelpunkt(titel),
-            "Wert und Fehler der " + OhneDoppelpunkt(titel) +
-                "; die Ergebnisse gelten nach dem Verlassen eines Feldes");
+    Benenne(gruppe, OhneDoppelpunkt(titel), "Wert und Fehler der " + OhneDoppelpunkt(titel));
+    // Which texts are numbers depends on the regional settings, so no example is given.
     Benenne(Steuerelement<QLineEdit>(form, "eGroesse" + n), mitTitel("Wert"),
-            "Zahl mit Dezimalkomma, zum Beispiel 12,5; weiter mit der Tab-Taste");
+            "Nicht negative Zahl; sie gilt, sobald das Feld verlassen wird, etwa mit der "
+            "Tab-Taste");
     Benenne(Steuerelement<QLineEdit>(form, "eFehler" + n), mitTitel(fehler),
             "Fehler von Hand: absolut, oder in Prozent, wenn relativ gewählt ist");
     Benenne(Steuerelement<QFrame>(form, nummer == 1 ? "Panel1" : "Panel3"),
