@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -56,11 +57,12 @@ std::vector<char*> OffscreenEnvironment(std::vector<std::string>& storage) {
     return pointers;
 }
 
-// Starts the program, reads its "shown" line and waits for its end; false when it fails.
-bool RunOnce(const Program& program, Run& run) {
+// Starts the program, reads its "shown" line and waits for its end. Gives "" on success, else
+// what went wrong.
+std::string RunOnce(const Program& program, Run& run) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
-        return false;
+        return "no pipe to read it from";
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -80,7 +82,7 @@ bool RunOnce(const Program& program, Run& run) {
     close(pipeFds[1]);
     if (spawned != 0) {
         close(pipeFds[0]);
-        return false;
+        return std::string("cannot be started: ") + std::strerror(spawned);
     }
     FILE* output = fdopen(pipeFds[0], "r");
     long long shown = 0;
@@ -90,13 +92,22 @@ bool RunOnce(const Program& program, Run& run) {
     }
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0 || !reported) {
-        return false;
+    if (wait4(child, &status, 0, &usage) != child) {
+        return "lost track of it";
+    }
+    if (WIFSIGNALED(status)) {
+        return "was ended by signal " + std::to_string(WTERMSIG(status)) +
+               (reported ? " after its window was shown" : "");
+    }
+    if (WEXITSTATUS(status) != 0) {
+        return "ended with exit code " + std::to_string(WEXITSTATUS(status));
+    }
+    if (!reported) {
+        return "ended without showing its window";
     }
     run.milliseconds = (shown - started) / 1e6;
     run.peakMebibytes = usage.ru_maxrss / 1024.0; // ru_maxrss is in KiB
-    return true;
+    return "";
 }
 
 double Median(std::vector<double> values) {
@@ -122,8 +133,9 @@ int main(int argc, char** argv) {
     for (int i = -1; i < runs; ++i) {
         for (Program& p : programs) {
             Run run{};
-            if (!RunOnce(p, run)) {
-                std::fprintf(stderr, "startup_bench: %s did not start and end cleanly\n", p.path);
+            const std::string failure = RunOnce(p, run);
+            if (!failure.empty()) {
+                std::fprintf(stderr, "startup_bench: %s %s\n", p.path, failure.c_str());
                 return 1;
             }
             if (i >= 0) {
