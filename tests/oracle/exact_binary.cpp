@@ -1,5 +1,6 @@
 #include "exact_binary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>

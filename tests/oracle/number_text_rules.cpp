@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kDigitsOfD = 18;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+constexpr std::uint64_t kCutOffDigits = 1000; // D's 16th to 18th digit
 constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
 constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 constexpr int kLowestFixedN = -3;
@@ -45,8 +46,8 @@ std::uint64_t LeadingDigits(const Dyadic& x, int& n) {
 // The first 15 digits of D, increased by 1 when its 16th digit is 5 or more; the digit string
 // without trailing zeros.
 std::string CutToShownDigits(std::uint64_t d, int& n) {
-    std::uint64_t shown = d / 1000;
-    if ((d / 100) % 10 >= 5) {
+    std::uint64_t shown = d / kCutOffDigits;
+    if ((d / (kCutOffDigits / 10)) % 10 >= 5) {
         ++shown;
     }
     if (shown == kTenTo15) {
