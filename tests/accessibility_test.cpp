@@ -316,6 +316,8 @@ TEST_F(Zugaenglichkeit, CellStatesFollowSelectionFocusAndVisibleArea) {
         iface->childAt(gitter->mapToGlobal(r.center()).x(), gitter->mapToGlobal(r.center()).y()),
         tabelle->cellAt(3, 0));
     EXPECT_EQ(tabelle->cellAt(3, 0)->rect(), QRect(gitter->mapToGlobal(r.topLeft()), r.size()));
+    const QPoint unsichtbar = gitter->mapToGlobal(gitter->cellRect(1, 8).center());
+    EXPECT_EQ(iface->childAt(unsichtbar.x(), unsichtbar.y()), nullptr);
 
     // A grid on a hidden page is invisible to assistive technology too.
     EXPECT_TRUE(Tabelle("sgSumme")->cellAt(0, 0)->state().invisible);

@@ -107,6 +107,9 @@ int TStringGridAccessible::indexOfChild(const QAccessibleInterface* kind) const 
 
 QAccessibleInterface* TStringGridAccessible::childAt(int x, int y) const {
     const QPoint punkt = gitter()->mapFromGlobal(QPoint(x, y));
+    // Rows below the grid's height are never drawn, so no point on the screen shows them.
+    if (!gitter()->contentsRect().contains(punkt))
+        return nullptr;
     for (int row = 0; row < gitter()->rowCount(); ++row)
         for (int col = 0; col < gitter()->colCount(); ++col)
             if (gitter()->cellRect(col, row).contains(punkt))
