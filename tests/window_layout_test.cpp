@@ -98,7 +98,7 @@ const Control Controls[] = {
     {"sgProdukt", "TStringGrid", "tsProdukt", {22, 25, 640, 201}, nullptr, 13, false},
     {"imQuotient", "QLabel", "tsQuotient", {8, 232, 657, 121}, nullptr, 13, false},
     {"sgQuotient", "TStringGrid", "tsQuotient", {22, 25, 640, 201}, nullptr, 13, false},
-    {"GroupBox1", "QGroupBox", "Klientenbereich", {0, 0, 337, 49}, "1. Größe:", 11, false},
+    {"GroupBox1", "TGroupBox", "Klientenbereich", {0, 0, 337, 49}, "1. Größe:", 11, false},
     {"Label1", "QLabel", "GroupBox1", {318, 16, 14, 20}, "%", 16, true},
     {"Label3", "QLabel", "GroupBox1", {72, 16, 49, 20}, "Fehler:", 16, false},
     {"eGroesse1", "QLineEdit", "GroupBox1", {8, 16, 57, 21}, "", 11, false},
@@ -108,7 +108,7 @@ const Control Controls[] = {
     {"Panel1", "QFrame", "GroupBox1", {120, 8, 65, 33}, nullptr, 11, false},
     {"rbAuto1", "QRadioButton", "Panel1", {8, 2, 113, 17}, "autom.", 11, false},
     {"rbMan1", "QRadioButton", "Panel1", {8, 18, 113, 17}, "manuell", 11, false},
-    {"GroupBox2", "QGroupBox", "Klientenbereich", {344, 0, 337, 49}, "2. Größe:", 11, false},
+    {"GroupBox2", "TGroupBox", "Klientenbereich", {344, 0, 337, 49}, "2. Größe:", 11, false},
     {"Label2", "QLabel", "GroupBox2", {318, 16, 14, 20}, "%", 16, true},
     {"Label4", "QLabel", "GroupBox2", {72, 16, 49, 20}, "Fehler:", 16, false},
     {"eGroesse2", "QLineEdit", "GroupBox2", {8, 16, 57, 21}, "", 11, false},
@@ -335,6 +335,29 @@ TEST_F(MainWindow, FullSizeWindowShowsNoScrollBars) {
     auto* scroll = control<QScrollArea>("Rollbereich");
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+}
+
+TEST_F(MainWindow, PanelRidgeAndEtchedGroupBoxes) {
+    QWidget* panel = control("Panel2");
+    const QImage ridge = panel->grab().toImage();
+    const QPalette& pal = panel->palette();
+    const int y = 100;
+    EXPECT_EQ(ridge.pixel(0, y), pal.color(QPalette::Light).rgb()) << "raised outer bevel";
+    EXPECT_EQ(ridge.pixel(1, y), pal.color(QPalette::Dark).rgb()) << "lowered inner bevel";
+    EXPECT_EQ(ridge.pixel(688, y), pal.color(QPalette::Dark).rgb());
+    EXPECT_EQ(ridge.pixel(687, y), pal.color(QPalette::Light).rgb());
+
+    for (const char* name : {"GroupBox1", "GroupBox2"}) {
+        QWidget* box = control(name);
+        const QImage etched = box->grab().toImage();
+        EXPECT_EQ(etched.pixel(0, 30), pal.color(QPalette::Dark).rgb()) << name;
+        EXPECT_EQ(etched.pixel(1, 30), pal.color(QPalette::Light).rgb()) << name;
+        EXPECT_EQ(etched.pixel(335, 30), pal.color(QPalette::Dark).rgb()) << name;
+        EXPECT_EQ(etched.pixel(336, 30), pal.color(QPalette::Light).rgb()) << name;
+        const int frameTop = box->fontMetrics().height() / 2;
+        EXPECT_EQ(etched.pixel(300, frameTop), pal.color(QPalette::Dark).rgb()) << name;
+        EXPECT_EQ(etched.pixel(300, frameTop - 1), pal.color(QPalette::Window).rgb()) << name;
+    }
 }
 
 TEST_F(MainWindow, NoFigureRowIsHighlightedAtStartOnAnyPage) {
