@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "illustrations/icon.h"
 #include "startup.h"
 #include "status_bar.h"
 #include "string_grid.h"
@@ -157,7 +158,8 @@ TEST_F(MainWindow, WindowHasItsCaptionClientSizeAndIcon) {
     EXPECT_EQ(form->windowTitle(), "Tovalin");
     EXPECT_EQ(form->size(), QSize(689, 453));
     EXPECT_EQ(form->centralWidget()->geometry(), QRect(0, 0, 689, 434));
-    EXPECT_EQ(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    EXPECT_EQ(form->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32),
+              Programmsymbol());
     auto* page = control<QTabWidget>("PageControl1");
     EXPECT_EQ(page->currentWidget(), control("tsEinzeln"));
     const QStringList captions = {"Einzelne Größe", "Summe", "Differenz", "Produkt", "Quotient"};

@@ -7,22 +7,23 @@
 
 namespace {
 
-constexpr int FixedCount = 1;    // one heading row, one label column
-constexpr int GridLineWidth = 1; // after every cell, right and below
-constexpr int BorderWidth = 2;   // sunken client edge
-constexpr int TextInset = 2;     // text starts this far right of and below the cell corner
+constexpr int FixedCount = 1;           // one heading row, one label column
+constexpr std::size_t InitialCount = 5; // columns and rows until the description sets them
+constexpr int GridLineWidth = 1;        // after every cell, right and below
+constexpr int BorderWidth = 2;          // sunken client edge
+constexpr int TextInset = 2;            // text starts this far right of and below the cell corner
 const QColor FixedLineColour(0, 0, 0);
 const QColor FreeLineColour(192, 192, 192);
 
 } // namespace
 
-TStringGrid::TStringGrid(QWidget* parent) : QFrame(parent) {
+TStringGrid::TStringGrid(QWidget* parent)
+    : QFrame(parent), colWidths_(InitialCount, DefaultColWidth),
+      rowHeights_(InitialCount, DefaultRowHeight), texts_(InitialCount * InitialCount) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(BorderWidth);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setColCount(5);
-    setRowCount(5);
 }
 
 void TStringGrid::setColCount(int count) {
