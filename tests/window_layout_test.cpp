@@ -387,6 +387,29 @@ TEST_F(MainWindow, ClickingATabFocusesThePageControl) {
     EXPECT_EQ(control<QTabWidget>("PageControl1")->currentIndex(), 1);
 }
 
+// Destroying the window destroys its controls while one of them has the focus: the page control
+// at start, or whichever control took it. Closing it right after showing lets the activation
+// arrive afterwards, which focuses the hidden window's page control.
+TEST(MainWindowLifetime, DestroyingTheWindowIsSafeWhereverTheFocusIs) {
+    for (const char* name : {"", "rbAuto1", "eGroesse2", "sgSumme"}) {
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        if (*name)
+            form->findChild<QWidget*>(name)->setFocus(Qt::TabFocusReason);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << name;
+        form.reset();
+        EXPECT_EQ(QApplication::focusWidget(), nullptr) << name;
+    }
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    form->close();
+    QTest::qWait(100);
+    form.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 // One result grid on its own, as FormCreate leaves it.
 class Grid : public ::testing::Test {
 protected:
@@ -584,7 +607,7 @@ TEST(StartUp, WithoutADisplayExplainsInOneLineAndFails) {
             qputenv(u.name, u.value);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-    EXPECT_NE(message.find("display"), std::string::npos) << message;
+    EXPECT_NE(message.find("DISPLAY"), std::string::npos) << message;
 }
 
 struct CentreCase {

@@ -21,7 +21,8 @@ bool DisplayAvailable() {
 
 int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& nachDemZeigen) {
     if (!DisplayAvailable()) {
-        std::fputs("tovalin: no display found (set DISPLAY or WAYLAND_DISPLAY)\n", stderr);
+        std::fputs("tovalin: keine Anzeige gefunden (DISPLAY oder WAYLAND_DISPLAY setzen)\n",
+                   stderr);
         return 1;
     }
     UebernimmDezimaltrenner();
