@@ -8,6 +8,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -56,10 +57,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Groesse1{}, Groesse2{} {
 }
 
 void TForm1::FormCreate(QObject*) {
-    for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                             static_cast<QWidget*>(eFehler1), static_cast<QWidget*>(eFehler2),
-                             static_cast<QWidget*>(rbAbs1), static_cast<QWidget*>(rbRel1),
-                             static_cast<QWidget*>(rbAbs2), static_cast<QWidget*>(rbRel2)})
+    const std::initializer_list<QWidget*> manuelleFehlerangaben = {
+        Label1, Label2, eFehler1, eFehler2, rbAbs1, rbRel1, rbAbs2, rbRel2};
+    for (QWidget* control : manuelleFehlerangaben)
         control->setVisible(false);
 
     const int seitenbreite = PageControl1->width();
