@@ -146,6 +146,7 @@ TEST_F(MainWindow, EveryControlHasItsKindParentPlaceTextFontAndStartState) {
         }
         if (c.fontPixels) {
             EXPECT_EQ(w->font().pixelSize(), c.fontPixels);
+            EXPECT_EQ(w->font().families().value(0), "MS Sans Serif");
             EXPECT_EQ(w->font().styleHint(), QFont::SansSerif);
             EXPECT_FALSE(w->font().bold() || w->font().italic());
         }
