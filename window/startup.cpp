@@ -27,7 +27,9 @@ int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& na
     }
     UebernimmDezimaltrenner();
 
-    QApplication app(argc, argv);
+    // The program reads no command line, Qt's own options included: Qt sees the program name only.
+    int nurProgrammname = argc > 0 ? 1 : 0;
+    QApplication app(nurProgrammname, argv);
     app.setWindowIcon(QPixmap::fromImage(Programmsymbol()));
     TGebietsschemaWaechter waechter;
     app.installEventFilter(&waechter);
