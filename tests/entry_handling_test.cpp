@@ -376,6 +376,24 @@ TEST_F(EingabeTest, ClickingATabOrAGridAfterTypingRunsExactlyOneExitHandler) {
     EXPECT_EQ(SchliesseMeldungen().size(), 1u);
 }
 
+// Neither a picture nor the bare page takes the focus: the field keeps it and no exit handler
+// runs, not even the one that "0" would fault in.
+TEST_F(EingabeTest, ClickingAPictureOrTheBarePageLeavesTheFieldFocused) {
+    Eingabe("eGroesse1", "0");
+    QWidget* bild = C("imEinzeln");
+    QTest::mouseClick(bild, Qt::LeftButton, {}, bild->rect().center());
+    EXPECT_EQ(Fokus(), E("eGroesse1")) << "picture";
+    // Left of the grid, above the picture: nothing but the page itself.
+    QWidget* seite = C("tsEinzeln");
+    const QPoint leer(4, 30);
+    ASSERT_EQ(seite->childAt(leer), nullptr);
+    QTest::mouseClick(seite, Qt::LeftButton, {}, leer);
+    EXPECT_EQ(Fokus(), E("eGroesse1")) << "page";
+    EXPECT_TRUE(SchliesseMeldungen().empty());
+    EXPECT_EQ(Hinweis(), kTab);
+    EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
+}
+
 TEST_F(EingabeTest, ValueZeroShowsTheBoxAndKeepsTheGridsAsTheyWere) {
     Eingabe("eGroesse1", "5");
     Tab();

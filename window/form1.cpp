@@ -7,6 +7,7 @@
 #include "radio_tab_stops.h"
 
 #include <QPixmap>
+#include <QTabBar>
 #include <array>
 #include <initializer_list>
 
@@ -42,7 +43,8 @@ void RichteGitterEin(TStringGrid& gitter, const QString& verknuepfung, int seite
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Groesse1{}, Groesse2{} {
     setupUi(this);
-    // What the Designer form cannot hold: pixel fonts, the pictures, the icon, radio tab stops.
+    // What the Designer form cannot hold: pixel fonts, the pictures, the icon, radio tab stops,
+    // the focus policy of the tab bar.
     SetzeSchriften(*this);
     imEinzeln->setPixmap(QPixmap::fromImage(BildEinzeln()));
     imSumme->setPixmap(QPixmap::fromImage(BildSumme()));
@@ -50,6 +52,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Groesse1{}, Groesse2{} {
     imProdukt->setPixmap(QPixmap::fromImage(BildProdukt()));
     setWindowIcon(QPixmap::fromImage(Programmsymbol()));
     HalteTabNurAmGewaehltenKnopf(*this);
+    // Only a click on a tab focuses the page control; a click on a page or a picture must not,
+    // or Qt would hand it up to the page control. The page control's policy passes to its tab
+    // bar, so the tab bar's comes second.
+    PageControl1->setFocusPolicy(Qt::TabFocus);
+    PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
 
     FormCreate(this);
     VerbindeEreignisse();
