@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cfloat>
+#include <optional>
 #include <string>
 
 namespace {
@@ -142,7 +143,8 @@ TEST_F(QuantityFigures, RelativeErrorOfHundredGivesLowerBoundZeroExactly) {
 // Each rule is evaluated in extended and rounded once when stored (double arithmetic would give
 // 0x1.deeaf6e68b2e4p+1, exact rounding 0x1.48e2068a702d5p+3), and the bounds of a relative error
 // add the stored absolute error, not its unrounded quotient (which would give ...27bp+6,
-// ...f8dp+5).
+// ...f8dp+5). The last two pin the order of each rule: (A / W) x 100, not (A x 100) / W
+// (...199p+2), and (W x R) / 100, not W x (R / 100) (...851p+10).
 TEST_F(QuantityFigures, EachStepRoundsOnceAndUsesStoredFigures) {
     TGroesse g;
     SetzeGroesse(g, 83.388, 0, 3.12, Fehlerquelle::Manuell, Fehlerart::Absolut);
@@ -153,6 +155,10 @@ TEST_F(QuantityFigures, EachStepRoundsOnceAndUsesStoredFigures) {
     EXPECT_EQ(g.ObereGrenze, 0x1.ae6280f12c27ap+6);
     SetzeGroesse(g, 62.29, 0, 6.55, Fehlerquelle::Manuell, Fehlerart::Relativ);
     EXPECT_EQ(g.UntereGrenze, 0x1.d1ae1719f7f8cp+5);
+    SetzeGroesse(g, 876.31, 0, 64, Fehlerquelle::Manuell, Fehlerart::Absolut);
+    EXPECT_EQ(g.RelativerFehler, 0x1.d36a1ca28e19ap+2);
+    SetzeGroesse(g, 1490.1, 0, 105, Fehlerquelle::Manuell, Fehlerart::Relativ);
+    EXPECT_EQ(g.AbsoluterFehler, 0x1.8726b851eb852p+10);
 }
 
 // A record whose every figure is distinct, to see after a fault which figures were written.
@@ -177,9 +183,12 @@ struct Fehlerfall {
     Fehlerart art;
     FaultKind fehler;
     // Stored order: Wert, ObereGrenze, UntereGrenze, Schwankungsbreite,
-    // SchwankungsbreiteProzent, AbsoluterFehler, RelativerFehler.
-    std::array<bool, 7> neu;
+    // SchwankungsbreiteProzent, AbsoluterFehler, RelativerFehler. The new value of each figure
+    // written before the fault, kAlt for one that keeps its previous value.
+    std::array<std::optional<double>, 7> neu;
 };
+
+constexpr std::nullopt_t kAlt = std::nullopt;
 
 void ErwarteFehler(const Fehlerfall& fall) {
     SCOPED_TRACE(fall.name);
@@ -194,7 +203,10 @@ void ErwarteFehler(const Fehlerfall& fall) {
     const Figuren alt = InStoredOrder(vorher);
     const Figuren jetzt = InStoredOrder(g);
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(jetzt[i] != alt[i], fall.neu[i]) << kNamen[i];
+        EXPECT_EQ(jetzt[i] != alt[i], fall.neu[i].has_value()) << kNamen[i];
+        if (fall.neu[i]) {
+            EXPECT_EQ(jetzt[i], *fall.neu[i]) << kNamen[i];
+        }
     }
 }
 
@@ -209,7 +221,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          Automatisch,
          Relativ,
          FaultKind::ZeroDivide,
-         {true, false, false, false, false, true, false}},
+         {0.0, kAlt, kAlt, kAlt, kAlt, 0.05, kAlt}},
         {"automatic, error 0",
          0,
          0,
@@ -217,7 +229,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          Automatisch,
          Absolut,
          FaultKind::InvalidOp,
-         {true, false, false, false, false, true, false}},
+         {0.0, kAlt, kAlt, kAlt, kAlt, 0.0, kAlt}},
         {"absolute",
          0,
          0.5,
@@ -225,7 +237,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          Manuell,
          Absolut,
          FaultKind::ZeroDivide,
-         {true, false, false, false, false, true, false}},
+         {0.0, kAlt, kAlt, kAlt, kAlt, 2.0, kAlt}},
         {"absolute, error 0",
          0,
          0.5,
@@ -233,7 +245,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          Manuell,
          Absolut,
          FaultKind::InvalidOp,
-         {true, false, false, false, false, true, false}},
+         {0.0, kAlt, kAlt, kAlt, kAlt, 0.0, kAlt}},
         {"relative",
          0,
          0.5,
@@ -241,7 +253,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          Manuell,
          Relativ,
          FaultKind::InvalidOp,
-         {true, true, true, true, false, true, true}},
+         {0.0, 0.0, 0.0, 0.0, kAlt, 0.0, 5.0}},
         {"relative, error 0",
          0,
          0.5,
@@ -249,7 +261,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          Manuell,
          Relativ,
          FaultKind::InvalidOp,
-         {true, true, true, true, false, true, true}},
+         {0.0, 0.0, 0.0, 0.0, kAlt, 0.0, 0.0}},
     };
     for (const Fehlerfall& fall : faelle) {
         ErwarteFehler(fall);
@@ -268,7 +280,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          Manuell,
          Absolut,
          FaultKind::Overflow,
-         {true, false, false, false, false, true, false}},
+         {1e-300, kAlt, kAlt, kAlt, kAlt, 1e10, kAlt}},
         {"ObereGrenze",
          DBL_MAX,
          0,
@@ -276,7 +288,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          Manuell,
          Absolut,
          FaultKind::Overflow,
-         {true, false, false, false, false, true, true}},
+         {DBL_MAX, kAlt, kAlt, kAlt, kAlt, DBL_MAX, 100.0}},
         {"Schwankungsbreite",
          1e307,
          0,
@@ -284,7 +296,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          Manuell,
          Absolut,
          FaultKind::Overflow,
-         {true, true, true, false, false, true, true}},
+         {1e307, 1.1e308, -9e307, kAlt, kAlt, 1e308, 1000.0}},
         {"SchwankungsbreiteProzent",
          1e-306,
          0,
@@ -292,7 +304,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          Manuell,
          Absolut,
          FaultKind::Overflow,
-         {true, true, true, true, false, true, true}},
+         {1e-306, 1.0, -1.0, 2.0, kAlt, 1.0, 1e308}},
         {"AbsoluterFehler",
          1e300,
          0,
@@ -300,7 +312,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          Manuell,
          Relativ,
          FaultKind::Overflow,
-         {true, false, false, false, false, false, true}},
+         {1e300, kAlt, kAlt, kAlt, kAlt, kAlt, 1e300}},
     };
     for (const Fehlerfall& fall : faelle) {
         ErwarteFehler(fall);
@@ -322,15 +334,23 @@ TEST_F(QuantityFigures, FaultMessages) {
 }
 
 // Results below the double range round to a subnormal or to 0 and are no fault; the largest
-// double itself is stored.
+// double itself is stored, and so is a result above it that rounds down to it. The last unit of
+// DBL_MAX is 2^971: a result is refused only from DBL_MAX + 2^970 on, where the tie goes to the
+// even neighbour, 2^1024.
 TEST_F(QuantityFigures, UnderflowAndTheLargestDoubleAreNoFault) {
     TGroesse g;
     EXPECT_NO_THROW(SetzeGroesse(g, 1e308, 0, 1e-320, Fehlerquelle::Manuell, Fehlerart::Absolut));
     EXPECT_EQ(g.RelativerFehler, 0.0);
     EXPECT_EQ(g.Schwankungsbreite, 2e-320);
+    EXPECT_NO_THROW(SetzeGroesse(g, DBL_MAX, 0, 1e290, Fehlerquelle::Manuell, Fehlerart::Absolut));
+    EXPECT_EQ(g.ObereGrenze, DBL_MAX);
+    EXPECT_EQ(g.Schwankungsbreite, 2e290);
 
     EXPECT_EQ(SpeichereDouble(DBL_MAX), DBL_MAX);
     EXPECT_EQ(SpeichereDouble(Extended(DBL_MAX) * 2 / 2), DBL_MAX);
+    EXPECT_EQ(SpeichereDouble(Extended(DBL_MAX) + 0x1p969L), DBL_MAX);
+    EXPECT_EQ(SpeichereDouble(Extended(DBL_MAX) + (0x1p970L - 0x1p960L)), DBL_MAX);
+    EXPECT_THROW(SpeichereDouble(Extended(DBL_MAX) + 0x1p970L), EMathError);
     EXPECT_EQ(SpeichereDouble(Extended(DBL_MIN) / 4), DBL_MIN / 4);
     EXPECT_THROW(SpeichereDouble(Extended(DBL_MAX) * 2), EMathError);
     EXPECT_THROW(SpeichereDouble(-Extended(DBL_MAX) * 2), EMathError);
