@@ -323,6 +323,34 @@ TEST_F(Zugaenglichkeit, CellStatesFollowSelectionFocusAndVisibleArea) {
     EXPECT_TRUE(Tabelle("sgSumme")->cellAt(0, 0)->state().invisible);
 }
 
+// Scrolled one row down, row 1 is hidden behind the headings and row 8 is drawn.
+TEST_F(Zugaenglichkeit, CellStatesAndHitTestsFollowTheScrolledRows) {
+    auto* gitter = Element<TStringGrid>("sgEinzeln");
+    QAccessibleInterface* iface = Schnittstelle("sgEinzeln");
+    QAccessibleTableInterface* tabelle = iface->tableInterface();
+    const auto unter = [&](int col, int row) {
+        const QPoint p = gitter->mapToGlobal(gitter->cellRect(col, row).center());
+        return iface->childAt(p.x(), p.y());
+    };
+    gitter->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gitter, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(gitter->topRow(), 2);
+    EXPECT_FALSE(tabelle->cellAt(7, 0)->state().offscreen);
+    EXPECT_TRUE(tabelle->cellAt(0, 0)->state().offscreen);
+    EXPECT_TRUE(iface->child(2)->state().offscreen) << "the label of row 1";
+    EXPECT_FALSE(iface->child(1)->state().offscreen) << "the heading stays";
+    EXPECT_EQ(unter(1, 0), iface->child(1));
+    EXPECT_EQ(unter(0, 1), iface->child(0)) << "behind the headings";
+    EXPECT_EQ(unter(1, 8), tabelle->cellAt(7, 0));
+    EXPECT_EQ(unter(1, 2), tabelle->cellAt(1, 0));
+
+    QTest::keyClick(gitter, Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(gitter->topRow(), 1);
+    EXPECT_FALSE(tabelle->cellAt(0, 0)->state().offscreen);
+    EXPECT_TRUE(tabelle->cellAt(7, 0)->state().offscreen);
+    EXPECT_EQ(unter(1, 1), tabelle->cellAt(0, 0));
+}
+
 TEST_F(Zugaenglichkeit, GridChangesAreAnnouncedForTheirCell) {
     auto* gitter = Element<TStringGrid>("sgSumme");
     QAccessibleInterface* iface = Schnittstelle("sgSumme");

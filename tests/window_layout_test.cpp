@@ -494,6 +494,82 @@ TEST_F(Grid, ArrowKeysMoveWithinTheFreeCellsAndShiftExtends) {
     }
 }
 
+// Rows 1 to 7 are in view at the top row 1, row 7 cut by 2 pixels; row 8 is out of sight until
+// the user moves to it, which scrolls by one row.
+TEST_F(Grid, UserMovesBringTheCurrentRowIntoViewTheFixedRowAndTheColumnsStay) {
+    EXPECT_EQ(grid.topRow(), 1) << "setting the row from code does not scroll";
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint current;
+        int topRow;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, {}, {1, 8}, 2}, // no move, but the current cell comes into view
+        {Qt::Key_Up, {}, {1, 7}, 2},
+        {Qt::Key_PageUp, {}, {1, 1}, 1},
+        {Qt::Key_Down, Qt::ShiftModifier, {1, 2}, 1},
+        {Qt::Key_End, {}, {3, 2}, 1},
+        {Qt::Key_PageDown, {}, {3, 8}, 2},
+        {Qt::Key_Up, {}, {3, 7}, 2},
+        {Qt::Key_Home, Qt::ControlModifier, {1, 1}, 1},
+        {Qt::Key_Up, {}, {1, 1}, 1},
+        {Qt::Key_Down, {}, {1, 2}, 1},
+        {Qt::Key_End, Qt::ControlModifier, {3, 8}, 2},
+        {Qt::Key_Up, {}, {3, 7}, 2},
+        {Qt::Key_PageDown, {}, {3, 8}, 2},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(&grid, s.key, s.modifiers);
+        EXPECT_EQ(QPoint(grid.col(), grid.row()), s.current) << s.key;
+        EXPECT_EQ(grid.topRow(), s.topRow) << s.key;
+    }
+    const QRect inside = grid.contentsRect();
+    EXPECT_EQ(grid.cellRect(2, 0), QRect(324, 2, 160, 24)) << "the fixed row stays";
+    EXPECT_EQ(grid.cellRect(0, 2), QRect(2, 27, 160, 24)) << "the top row right below it";
+    EXPECT_EQ(grid.cellRect(3, 8), QRect(485, 177, 160, 24)) << "cut by 2 pixels, like row 7";
+    EXPECT_LT(grid.cellRect(3, 1).bottom(), 27) << "behind the fixed row";
+    EXPECT_GT(grid.cellRect(3, 8).right(), inside.right()) << "column 3 stays cut";
+
+    // Painting and the mouse follow the top row.
+    grid.setCell(2, 1, "eins");
+    grid.setCell(2, 8, "acht");
+    grid.clearFocus();
+    const QImage image = grid.grab().toImage();
+    const QPalette& pal = grid.palette();
+    auto inked = [&](const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y) != pal.color(QPalette::Base))
+                    return true;
+        return false;
+    };
+    const QRect acht = grid.cellRect(2, 8);
+    EXPECT_TRUE(inked(acht.intersected(inside)));
+    EXPECT_FALSE(inked(grid.cellRect(2, 7))) << "row 7 is not drawn where row 8 now is";
+    EXPECT_EQ(image.pixelColor(330, 20), pal.color(QPalette::Button)) << "row 1 not over row 0";
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(2, 5));
+    EXPECT_EQ(QPoint(grid.col(), grid.row()), QPoint(2, 5));
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(200, 20));
+    EXPECT_EQ(QPoint(grid.col(), grid.row()), QPoint(2, 5)) << "a press on a heading";
+    EXPECT_EQ(grid.topRow(), 2);
+}
+
+TEST_F(Grid, DraggingPastAnEdgeScrollsAPressOnTheCutRowDoesNot) {
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(200, grid.contentsRect().bottom()));
+    EXPECT_EQ(QPoint(grid.col(), grid.row()), QPoint(1, 7));
+    EXPECT_EQ(grid.topRow(), 1);
+
+    QTest::mousePress(&grid, Qt::LeftButton, {}, centre(1, 3));
+    QTest::mouseMove(&grid, QPoint(200, grid.height() + 5));
+    EXPECT_EQ(grid.selection(), QRect(1, 3, 1, 6));
+    EXPECT_EQ(grid.topRow(), 2);
+    QTest::mouseMove(&grid, QPoint(200, 10)); // over the headings: one row further up
+    EXPECT_EQ(grid.selection(), QRect(1, 1, 1, 3));
+    EXPECT_EQ(grid.topRow(), 1);
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, QPoint(200, 10));
+}
+
 TEST_F(Grid, TypingChangesNoCell) {
     QSignalSpy changed(&grid, &TStringGrid::cellChanged);
     QTest::keyClicks(&grid, "12,5");

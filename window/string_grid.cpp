@@ -34,7 +34,7 @@ void TStringGrid::setColCount(int count) {
             texts[std::size_t(r * count + c)] = cell(c, r);
     colWidths_.resize(std::size_t(count), DefaultColWidth);
     texts_ = std::move(texts);
-    moveCurrent(clampToFree(current_), false);
+    moveCurrent(clampToFree(current_), false, false);
     update();
 }
 
@@ -42,7 +42,8 @@ void TStringGrid::setRowCount(int count) {
     count = std::max(count, FixedCount + 1);
     rowHeights_.resize(std::size_t(count), DefaultRowHeight);
     texts_.resize(std::size_t(count) * colWidths_.size());
-    moveCurrent(clampToFree(current_), false);
+    topRow_ = std::min(topRow_, count - 1);
+    moveCurrent(clampToFree(current_), false, false);
     update();
 }
 
@@ -112,7 +113,7 @@ void TStringGrid::setRowHeights(const QString& heights) {
     }
 }
 
-// The grid never scrolls: row 0 and column 0 sit at the top-left, the free cells follow in order.
+// The columns never scroll: column 0 sits at the left, the others follow in order.
 int TStringGrid::colLeft(int col) const {
     int x = contentsRect().left();
     for (int c = 0; c < col; ++c)
@@ -120,10 +121,18 @@ int TStringGrid::colLeft(int col) const {
     return x;
 }
 
+// Row 0 sits at the top; below it the free rows follow from the top row on, and the free rows
+// above the top row are stacked upwards from the same edge, behind row 0.
 int TStringGrid::rowTop(int row) const {
     int y = contentsRect().top();
-    for (int r = 0; r < row; ++r)
+    for (int r = 0; r < std::min(row, FixedCount); ++r)
         y += rowHeight(r) + GridLineWidth;
+    if (row < FixedCount)
+        return y;
+    for (int r = topRow_; r < row; ++r)
+        y += rowHeight(r) + GridLineWidth;
+    for (int r = row; r < topRow_; ++r)
+        y -= rowHeight(r) + GridLineWidth;
     return y;
 }
 
@@ -139,7 +148,7 @@ QRect TStringGrid::selection() const {
 }
 
 void TStringGrid::setRow(int row) {
-    moveCurrent(clampToFree({current_.x(), row}), false);
+    moveCurrent(clampToFree({current_.x(), row}), false, false);
 }
 
 QPoint TStringGrid::clampToFree(QPoint cell) const {
@@ -151,20 +160,35 @@ QPoint TStringGrid::freeCellAt(QPoint pos) const {
     int col = 0;
     while (col < colCount() - 1 && pos.x() >= colLeft(col + 1))
         ++col;
-    int row = 0;
-    while (row < rowCount() - 1 && pos.y() >= rowTop(row + 1))
-        ++row;
+    // Above the shown free rows lies the row above the top row, so that a drag upwards scrolls.
+    int row = topRow_ - 1;
+    if (pos.y() >= rowTop(topRow_)) {
+        row = topRow_;
+        while (row < rowCount() - 1 && pos.y() >= rowTop(row + 1))
+            ++row;
+    }
     return clampToFree({col, row});
 }
 
-void TStringGrid::moveCurrent(QPoint cell, bool extend) {
+void TStringGrid::moveCurrent(QPoint cell, bool extend, bool intoView) {
     const bool moved = cell != current_;
     current_ = cell;
     if (!extend)
         anchor_ = cell;
+    if (intoView)
+        scrollToRow(cell.y());
     update();
     if (moved)
         emit currentCellChanged(cell.x(), cell.y());
+}
+
+// A row cut at the bottom edge is in view already; one out of sight comes in at the top edge or
+// just inside the bottom edge.
+void TStringGrid::scrollToRow(int row) {
+    if (row < topRow_)
+        topRow_ = row;
+    while (topRow_ < row && rowTop(row) > contentsRect().bottom())
+        ++topRow_;
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
@@ -172,14 +196,14 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
         return QFrame::mousePressEvent(event);
     const QPoint pos = event->position().toPoint();
     // A press on a heading or label selects nothing.
-    if (pos.x() < colLeft(FixedCount) || pos.y() < rowTop(FixedCount))
+    if (pos.x() < colLeft(FixedCount) || pos.y() < rowTop(topRow_))
         return;
-    moveCurrent(freeCellAt(pos), event->modifiers() & Qt::ShiftModifier);
+    moveCurrent(freeCellAt(pos), event->modifiers() & Qt::ShiftModifier, true);
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton)
-        moveCurrent(freeCellAt(event->position().toPoint()), true);
+        moveCurrent(freeCellAt(event->position().toPoint()), true, true);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
@@ -213,7 +237,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     default:
         return QFrame::keyPressEvent(event);
     }
-    moveCurrent(clampToFree(target), event->modifiers() & Qt::ShiftModifier);
+    moveCurrent(clampToFree(target), event->modifiers() & Qt::ShiftModifier, true);
 }
 
 // The current cell is drawn differently with and without the focus.
@@ -282,7 +306,12 @@ void TStringGrid::paintEvent(QPaintEvent*) {
     painter.setClipRect(inside);
     // Below and right of the last cells the grid shows the window colour.
     painter.fillRect(inside, palette().color(QPalette::Base));
-    for (int row = 0; row < rowCount() && rowTop(row) <= inside.bottom(); ++row)
+    const auto paintRow = [&](int row) {
         for (int col = 0; col < colCount() && colLeft(col) <= inside.right(); ++col)
             paintCell(painter, col, row);
+    };
+    for (int row = 0; row < FixedCount; ++row)
+        paintRow(row);
+    for (int row = topRow_; row < rowCount() && rowTop(row) <= inside.bottom(); ++row)
+        paintRow(row);
 }

@@ -10,9 +10,10 @@
 #include <vector>
 
 // A grid of text cells with one fixed heading row (row 0) and one fixed label column
-// (column 0). Cells can be selected with the mouse or the keyboard but not edited; the grid
-// never scrolls, so rows below its height stay out of sight. Column and row counts, the default
-// sizes and the stored row heights come from the window description as properties.
+// (column 0). Cells can be selected with the mouse or the keyboard but not edited. The free rows
+// scroll beneath the fixed row, which stays put, so that a cell the user moves to comes into
+// view; the columns never scroll, and there are no scroll bars. Column and row counts, the
+// default sizes and the stored row heights come from the window description as properties.
 class TStringGrid : public QFrame, public Zellen {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
@@ -51,10 +52,15 @@ public:
     int col() const { return current_.x(); }
     int row() const { return current_.y(); }
     // Makes (col(), row) the current cell and collapses the selection to it; a row outside the
-    // free rows is clamped into them.
+    // free rows is clamped into them. Does not scroll: only the user's moves do.
     void setRow(int row);
+    // The first free row shown below the fixed row; 1 until the user moves the current cell to a
+    // row out of sight. Rows that are cut at the bottom edge count as shown.
+    int topRow() const { return topRow_; }
 
-    // The cell's rectangle in widget coordinates (without its grid lines); empty outside the grid.
+    // The cell's rectangle in widget coordinates (without its grid lines), following topRow():
+    // rows below the grid's height lie below its edge, free rows above topRow() lie behind the
+    // fixed row and above it; neither is drawn. Empty outside the grid.
     QRect cellRect(int col, int row) const;
     // The selected block: columns x .. x+width-1, rows y .. y+height-1.
     QRect selection() const;
@@ -83,13 +89,16 @@ private:
     QPoint freeCellAt(QPoint pos) const;
     QPoint clampToFree(QPoint cell) const;
     // Moves the current cell; with `extend` the selection grows from the anchor, else it
-    // collapses to the new current cell.
-    void moveCurrent(QPoint cell, bool extend);
+    // collapses to the new current cell. With `intoView` (the user's moves) the free rows scroll
+    // the least that shows the current row.
+    void moveCurrent(QPoint cell, bool extend, bool intoView);
+    void scrollToRow(int row);
     void paintCell(QPainter& painter, int col, int row) const;
 
     std::vector<int> colWidths_;
     std::vector<int> rowHeights_;
     std::vector<QString> texts_; // row-major, colCount() per row
+    int topRow_ = 1;
     QPoint current_{1, 1};
     QPoint anchor_{1, 1};
 };

@@ -17,6 +17,13 @@ int Kindindex(const TStringGrid& gitter, int col, int row) {
     return row * gitter.colCount() + col;
 }
 
+// Whether any of the cell is drawn: free rows above the top row and rows below the grid's height
+// exist but are not.
+bool Gezeichnet(const TStringGrid& gitter, int col, int row) {
+    const bool weggerollt = row >= FesteLinien && row < gitter.topRow();
+    return !weggerollt && gitter.contentsRect().intersects(gitter.cellRect(col, row));
+}
+
 QRect AufDemBildschirm(const TStringGrid& gitter, const QRect& r) {
     return {gitter.mapToGlobal(r.topLeft()), r.size()};
 }
@@ -107,12 +114,11 @@ int TStringGridAccessible::indexOfChild(const QAccessibleInterface* kind) const 
 
 QAccessibleInterface* TStringGridAccessible::childAt(int x, int y) const {
     const QPoint punkt = gitter()->mapFromGlobal(QPoint(x, y));
-    // Rows below the grid's height are never drawn, so no point on the screen shows them.
     if (!gitter()->contentsRect().contains(punkt))
         return nullptr;
     for (int row = 0; row < gitter()->rowCount(); ++row)
         for (int col = 0; col < gitter()->colCount(); ++col)
-            if (gitter()->cellRect(col, row).contains(punkt))
+            if (Gezeichnet(*gitter(), col, row) && gitter()->cellRect(col, row).contains(punkt))
                 return Zelle(col, row);
     return nullptr;
 }
@@ -305,9 +311,7 @@ QAccessible::State TStringGridCellAccessible::state() const {
     }
     zustand.readOnly = true;
     zustand.invisible = !gitter_->isVisible();
-    // Rows below the grid's height exist but are never drawn.
-    zustand.offscreen =
-        zustand.invisible || !gitter_->contentsRect().intersects(gitter_->cellRect(col_, row_));
+    zustand.offscreen = zustand.invisible || !Gezeichnet(*gitter_, col_, row_);
     if (IstFrei()) {
         zustand.focusable = true;
         zustand.selectable = true;
