@@ -137,6 +137,22 @@ TEST_F(Combinations, LowerBoundZeroOfQuantityTwoGivesX) {
     }
 }
 
+// Row 2 is half the spread as row 6 reads back, not half the unrounded difference of the bounds
+// (which would give 5,18108349999989 and 0,0999999999985448).
+TEST_F(Combinations, AbsoluteErrorIsHalfTheSpreadText) {
+    ErwarteSpalten(
+        Automatisch("5600,48"), Automatisch("980,2119"),
+        {{"Produkt",
+          BerechneProdukt,
+          {"5489657,141712", "5,1810834999999", "9,43789997490468E-5", "5489662,32279575",
+           "5489651,96062875", "10,3621669999998", "0,000188757999498094"}}});
+    ErwarteSpalten(Automatisch("314,2"), Automatisch("89814364,6"),
+                   {{"Differenz",
+                     BerechneDifferenz,
+                     {"-89814050,4", "0,099999999998545", "-1,11341153809655E-7", "-89814050,3",
+                      "-89814050,5", "0,19999999999709", "-2,2268230761931E-7"}}});
+}
+
 // A negative lower bound of quantity 2 makes the quotient's upper bound negative; nothing
 // reorders the bounds, so spread and errors come out negative.
 TEST_F(Combinations, QuotientKeepsBoundsAsTheyFall) {
@@ -252,7 +268,9 @@ TEST_F(Combinations, OrderOfWritesAndReads) {
 }
 
 // The product's guard ignores the upper bound and the value of quantity 2 (a value of 0 there
-// faults instead, above); the quotient's takes each of them.
+// faults instead, above); the quotient's takes each of them. Of quantity 1 the product's guard
+// takes the value, not the lower bound: a lower bound of 0 is computed, a value of 0 beside a
+// lower bound left from before (after a fault in SetzeGroesse) gives "x".
 TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
     const TGroesse g1 = Automatisch("12,5");
     TGroesse obereNull = Automatisch("3");
@@ -268,6 +286,17 @@ TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
         BerechneQuotient(g1, g2, gitter);
         EXPECT_EQ(Spalte3(gitter), kKreuze);
     }
+
+    TGroesse wertNullUntereAlt = Automatisch("5");
+    EXPECT_THROW(
+        SetzeGroesse(wertNullUntereAlt, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
+        EMathError);
+    ASSERT_EQ(wertNullUntereAlt.UntereGrenze, 4.5);
+    ErwarteSpalten(Manuell(1, 1, Fehlerart::Absolut), Automatisch("3"),
+                   {{"Produkt",
+                     BerechneProdukt,
+                     {"3", "3,5", "116,666666666667", "7", "0", "7", "233,333333333333"}}});
+    ErwarteSpalten(wertNullUntereAlt, Automatisch("3"), {{"Produkt", BerechneProdukt, kKreuze}});
 }
 
 } // namespace
