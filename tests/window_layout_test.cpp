@@ -13,9 +13,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -360,6 +363,41 @@ TEST_F(MainWindow, PanelRidgeAndEtchedGroupBoxes) {
         const int frameTop = box->fontMetrics().height() / 2;
         EXPECT_EQ(etched.pixel(300, frameTop), pal.color(QPalette::Dark).rgb()) << name;
         EXPECT_EQ(etched.pixel(300, frameTop - 1), pal.color(QPalette::Window).rgb()) << name;
+    }
+}
+
+// A caption starts 17 pixels in, after a 13-pixel indicator and 4 pixels of space, and must
+// fit the part of its button that shows: all of rbAuto2/rbMan2, but of rbAuto1/rbMan1 (113 wide)
+// only the 57 pixels left of Panel1's right edge.
+TEST_F(MainWindow, EveryRadioCaptionFitsWhereItsButtonShows) {
+    for (const char* name : {"rbAuto1", "rbMan1", "rbAuto2", "rbMan2"}) {
+        auto* button = control<QRadioButton>(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int start =
+            button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).left();
+        EXPECT_EQ(start, 17) << name;
+
+        // Where the drawing puts it: the first ink after the indicator and the gap behind it.
+        const QImage image = button->grab().toImage();
+        const QColor background = image.pixelColor(image.width() - 1, 0);
+        auto inked = [&](int x) {
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y) != background)
+                    return true;
+            return false;
+        };
+        int x = 0;
+        while (x < image.width() && !inked(x))
+            ++x;
+        while (x < image.width() && inked(x))
+            ++x;
+        while (x < image.width() && !inked(x))
+            ++x;
+        EXPECT_NEAR(x, start, 1) << name;
+
+        const int shown = std::min(button->width(), button->parentWidget()->width() - button->x());
+        EXPECT_LE(start + button->fontMetrics().horizontalAdvance(button->text()), shown) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibility.h"
+#include "classic_metrics.h"
 #include "control_fonts.h"
 #include "illustrations/icon.h"
 #include "illustrations/pictures.h"
@@ -43,9 +44,10 @@ void RichteGitterEin(TStringGrid& gitter, const QString& verknuepfung, int seite
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Groesse1{}, Groesse2{} {
     setupUi(this);
-    // What the Designer form cannot hold: pixel fonts, the pictures, the icon, radio tab stops,
-    // the focus policy of the tab bar.
+    // What the Designer form cannot hold: pixel fonts, the radio button measures, the pictures,
+    // the icon, radio tab stops, the focus policy of the tab bar.
     SetzeSchriften(*this);
+    SetzeKlassischeRadiomasse(*this);
     imEinzeln->setPixmap(QPixmap::fromImage(BildEinzeln()));
     imSumme->setPixmap(QPixmap::fromImage(BildSumme()));
     imDifferenz->setPixmap(QPixmap::fromImage(BildDifferenz()));
