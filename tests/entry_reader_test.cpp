@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -29,6 +31,23 @@ constexpr double kUnberuehrt = 1234.5;
 // Names a text in a failure message without flooding it with thousands of digits.
 std::string Spur(const std::string& text) {
     return "text \"" + text.substr(0, 40) + "\" of length " + std::to_string(text.size());
+}
+
+// The decimal digits of m * 2^k, for texts at the edge of the double range.
+std::string MalZweiHoch(std::uint64_t m, int k) {
+    std::string ziffern = std::to_string(m);
+    for (int i = 0; i < k; ++i) {
+        int uebertrag = 0;
+        for (auto ziffer = ziffern.rbegin(); ziffer != ziffern.rend(); ++ziffer) {
+            const int doppelt = (*ziffer - '0') * 2 + uebertrag;
+            *ziffer = static_cast<char>('0' + doppelt % 10);
+            uebertrag = doppelt / 10;
+        }
+        if (uebertrag != 0) {
+            ziffern.insert(ziffern.begin(), '1');
+        }
+    }
+    return ziffern;
 }
 
 struct Gueltig {
@@ -142,14 +161,22 @@ TEST_F(EntryReader, OnlyDigitsUnderPoint) {
     }
 }
 
-// Texts far beyond any sensible entry are judged like any other, without a crash.
+// Texts far beyond any sensible entry are judged like any other, without a crash. At the top of
+// the double range, DBL_MAX = (2^53 - 1) * 2^971: a text above it still reads as DBL_MAX while it
+// lies below the midpoint DBL_MAX + 2^970; the midpoint itself is a tie that goes to the even
+// neighbour 2^1024, beyond the range. The texts stand a few units of extended away from the
+// midpoint, so the first rounding cannot carry them across it.
 TEST_F(EntryReader, VeryLongTexts) {
     const double kleinsteSubnormale = std::numeric_limits<double>::denorm_min();
+    const std::string mitte = MalZweiHoch((std::uint64_t{1} << 54) - 1, 970);
     const Gueltig gueltige[] = {
         {"0," + std::string(330, '0'), 0, "0"},
         {"0," + std::string(5000, '0'), 0, "0"},
         {std::string(5000, '0') + "7", 7, "0,5"},
         {"0," + std::string(399, '0') + "1", 0, "0"},
+        {MalZweiHoch((std::uint64_t{1} << 53) - 1, 971), DBL_MAX, "0,5"},
+        {MalZweiHoch((std::uint64_t{1} << 55) - 3, 969) + ",0", DBL_MAX, "0,05"},
+        {MalZweiHoch((std::uint64_t{1} << 62) - (1 << 8) - 1, 962), DBL_MAX, "0,5"},
     };
     for (const Gueltig& fall : gueltige) {
         ErwarteGueltig(fall);
@@ -168,9 +195,15 @@ TEST_F(EntryReader, VeryLongTexts) {
     EXPECT_EQ(autoFehler, 0);
 
     const std::string ungueltige[] = {
-        std::string(5000, '9'),         "1" + std::string(4999, '0'),
-        "2" + std::string(308, '0'),    "1E" + std::string(5000, '0'),
-        "1E-" + std::string(5000, '1'), "1," + std::string(5000, '5') + ",",
+        std::string(5000, '9'),
+        "1" + std::string(4999, '0'),
+        "2" + std::string(308, '0'),
+        "1E" + std::string(5000, '0'),
+        "1E-" + std::string(5000, '1'),
+        "1," + std::string(5000, '5') + ",",
+        mitte,
+        mitte + ",0",
+        MalZweiHoch((std::uint64_t{1} << 62) - (1 << 8) + 1, 962),
     };
     for (const std::string& text : ungueltige) {
         ErwarteUngueltig(text);
