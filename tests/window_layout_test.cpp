@@ -319,6 +319,11 @@ TEST_F(MainWindow, StatusBarHasThreeEmptyPanels) {
     EXPECT_EQ(form->statusBar(), bar);
 }
 
+// The window's font settings (family list, style hint) must not reach the status bar's.
+TEST_F(MainWindow, StatusBarKeepsTheSystemFontAsItIs) {
+    EXPECT_EQ(control<TStatusBar>("StatusBar1")->font(), QApplication::font("QStatusBar"));
+}
+
 TEST_F(MainWindow, NarrowWindowKeepsControlsAndShrinksTheLastPanel) {
     form->resize(300, 200);
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "status_bar.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -13,7 +14,11 @@ constexpr int BevelWidth = 1;
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     setFixedHeight(BarHeight);
-    setFont(QApplication::font("QStatusBar"));
+    // The system's status bar font as it is: with the hint marked as its own, the window font's
+    // hint stays out, and the bar keeps the face Qt loaded for it instead of matching it again.
+    QFont schrift = QApplication::font("QStatusBar");
+    schrift.setStyleHint(schrift.styleHint(), schrift.styleStrategy());
+    setFont(schrift);
     setSizeGripEnabled(true);
 }
 
