@@ -19,6 +19,9 @@ constexpr int kMaxDigits = 19;
 constexpr int kMaxFractionDigits = 27;
 constexpr int kMaxScale = 27;
 constexpr int kShownMismatches = 10;
+// The decades whose number texts are read exactly rounded: 10^-12 <= |x| < 10^27.
+constexpr int kLowestModeratePower = -12;
+constexpr int kHighestModeratePower = 27;
 
 // A text together with its exact value: (-1)^negative * digits * 10^scale.
 struct Reading {
@@ -147,34 +150,62 @@ TEST(TextReadingOracle, TextsNextToMidpoints) {
     ExpectExactlyRounded(readings);
 }
 
+// The number text of x, with the digits and the power of ten it stands for.
+Reading NumberTextReading(long double x, char separator, bool negative) {
+    Reading r{{}, separator, negative, 0, 0};
+    SetzeDezimaltrenner(separator);
+    r.text = ZahlZuText(negative ? -x : x);
+    const std::size_t e = r.text.find('E');
+    const std::string mantissa = r.text.substr(0, e);
+    std::string digits;
+    int fraction = 0;
+    bool afterSeparator = false;
+    for (char c : mantissa) {
+        if (c == separator) {
+            afterSeparator = true;
+        } else if (c != '-') {
+            digits += c;
+            fraction += afterSeparator ? 1 : 0;
+        }
+    }
+    r.digits = FromDecimal(digits);
+    r.scale = (e == std::string::npos ? 0 : std::stoi(r.text.substr(e + 1))) - fraction;
+    return r;
+}
+
+bool InModerateRange(long double x) {
+    const Dyadic exact = ExactValue(x);
+    return CompareWithPowerOfTen(exact, kLowestModeratePower) >= 0 &&
+           CompareWithPowerOfTen(exact, kHighestModeratePower) < 0;
+}
+
 // Every number text of a value between 10^-12 and 10^27 is read exactly rounded too: its
-// digits and exponent give p within 27.
+// digits and exponent give p within 27. The values have 19 significant digits, spread evenly
+// over the decades of that range, and both ends of the range come along.
 TEST(TextReadingOracle, NumberTextsOfModerateValues) {
     std::mt19937_64 random(kOracleSeed + 12);
-    std::vector<Reading> readings;
-    for (int i = 0; i < 20000; ++i) {
-        const int k = static_cast<int>(Draw(random, -12, 26));
-        const long double x = NearestExtended(FromDecimal(RandomDigits(random, 19)) + 1, k - 19);
-        Reading r{{}, Draw(random, 0, 1) ? ',' : '.', Draw(random, 0, 1) == 1, 0, 0};
-        SetzeDezimaltrenner(r.separator);
-        r.text = ZahlZuText(r.negative ? -x : x);
-        // The digits and the power of ten the text stands for.
-        const std::size_t e = r.text.find('E');
-        const std::string mantissa = r.text.substr(0, e);
-        std::string digits;
-        int fraction = 0;
-        bool afterSeparator = false;
-        for (char c : mantissa) {
-            if (c == r.separator) {
-                afterSeparator = true;
-            } else if (c != '-') {
-                digits += c;
-                fraction += afterSeparator ? 1 : 0;
-            }
+    std::vector<long double> values;
+    long double lowest = NearestExtended(1, kLowestModeratePower);
+    if (!InModerateRange(lowest)) {
+        lowest = std::nextafter(lowest, HUGE_VALL);
+    }
+    values.push_back(lowest);
+    values.push_back(std::nextafter(NearestExtended(1, kHighestModeratePower), 0.0L));
+    while (values.size() < 20000) {
+        // A leading digit of 1 to 9 puts x in [10^k, 10^(k+1)), up to the rounding to extended.
+        const int k =
+            static_cast<int>(Draw(random, kLowestModeratePower, kHighestModeratePower - 1));
+        const std::string digits =
+            std::to_string(Draw(random, 1, 9)) + RandomDigits(random, kMaxDigits - 1);
+        const long double x = NearestExtended(FromDecimal(digits), k - (kMaxDigits - 1));
+        if (InModerateRange(x)) {
+            values.push_back(x);
         }
-        r.digits = FromDecimal(digits);
-        r.scale = (e == std::string::npos ? 0 : std::stoi(r.text.substr(e + 1))) - fraction;
-        readings.push_back(r);
+    }
+    std::vector<Reading> readings;
+    for (long double x : values) {
+        const char separator = Draw(random, 0, 1) ? ',' : '.';
+        readings.push_back(NumberTextReading(x, separator, Draw(random, 0, 1) == 1));
     }
     ExpectExactlyRounded(readings);
 }
