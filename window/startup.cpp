@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "illustrations/icon.h"
+#include "qt_texts.h"
 #include "regional_settings.h"
 #include "window_position.h"
 
@@ -30,6 +31,7 @@ int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& na
     // The program reads no command line, Qt's own options included: Qt sees the program name only.
     int nurProgrammname = argc > 0 ? 1 : 0;
     QApplication app(nurProgrammname, argv);
+    UebersetzeQtTexte(app);
     app.setWindowIcon(QPixmap::fromImage(Programmsymbol()));
     TGebietsschemaWaechter waechter;
     app.installEventFilter(&waechter);
