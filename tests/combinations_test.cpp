@@ -1,4 +1,5 @@
 #include "combinations.h"
+#include "decimal_comma_test.h"
 #include "decimal_separator.h"
 #include "entry_reader.h"
 #include "floating_point_fault.h"
@@ -13,17 +14,7 @@
 
 namespace {
 
-class Combinations : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vorher_ = Dezimaltrenner();
-        SetzeDezimaltrenner(',');
-    }
-    void TearDown() override { SetzeDezimaltrenner(vorher_); }
-
-private:
-    char vorher_ = '.';
-};
+using Combinations = DecimalCommaTest;
 
 // A quantity as the window sets it from a value text with the automatic error.
 TGroesse Automatisch(const char* text) {

@@ -1,3 +1,4 @@
+#include "decimal_comma_test.h"
 #include "decimal_separator.h"
 #include "entry_reader.h"
 #include "number_text.h"
@@ -12,18 +13,7 @@
 
 namespace {
 
-// Runs each test under one decimal separator and gives the previous one back afterwards.
-class EntryReader : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vorher_ = Dezimaltrenner();
-        SetzeDezimaltrenner(',');
-    }
-    void TearDown() override { SetzeDezimaltrenner(vorher_); }
-
-private:
-    char vorher_ = '.';
-};
+using EntryReader = DecimalCommaTest;
 
 // Stands in the automatic-error output before a call, to see whether the call wrote it.
 constexpr double kUnberuehrt = 1234.5;

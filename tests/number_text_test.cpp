@@ -1,3 +1,4 @@
+#include "decimal_comma_test.h"
 #include "decimal_separator.h"
 #include "leading_digits.h"
 #include "number_text.h"
@@ -17,18 +18,7 @@
 
 namespace {
 
-// Runs each test under one decimal separator and gives the previous one back afterwards.
-class NumberText : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous_ = Dezimaltrenner();
-        SetzeDezimaltrenner(',');
-    }
-    void TearDown() override { SetzeDezimaltrenner(previous_); }
-
-private:
-    char previous_ = '.';
-};
+using NumberText = DecimalCommaTest;
 
 // Builds an extended value from its three fields, including encodings arithmetic never makes.
 Extended fromFields(bool negative, int exponentField, std::uint64_t significand) {

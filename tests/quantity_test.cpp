@@ -1,3 +1,4 @@
+#include "decimal_comma_test.h"
 #include "decimal_separator.h"
 #include "floating_point_fault.h"
 #include "number_text.h"
@@ -12,17 +13,7 @@
 
 namespace {
 
-class QuantityFigures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vorher_ = Dezimaltrenner();
-        SetzeDezimaltrenner(',');
-    }
-    void TearDown() override { SetzeDezimaltrenner(vorher_); }
-
-private:
-    char vorher_ = '.';
-};
+using QuantityFigures = DecimalCommaTest;
 
 using Figuren = std::array<double, 7>;
 
