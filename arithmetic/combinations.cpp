@@ -2,19 +2,13 @@
 
 #include "extended.h"
 #include "floating_point_fault.h"
+#include "grid_rows.h"
 #include "number_text.h"
 
 namespace {
 
-// Column 3 holds the combination; its rows are the seven figures in grid order.
+// Column 3 holds the combination.
 constexpr int kSpalte = 3;
-constexpr int kZeileWert = 1;
-constexpr int kZeileAbsoluterFehler = 2;
-constexpr int kZeileRelativerFehler = 3;
-constexpr int kZeileObereGrenze = 4;
-constexpr int kZeileUntereGrenze = 5;
-constexpr int kZeileSchwankungsbreite = 6;
-constexpr int kZeileSchwankungsbreiteProzent = 7;
 
 // The order in which the seven cells are written, both for "x" and for figures.
 constexpr int kSchreibfolge[] = {kZeileWert,

@@ -2,12 +2,12 @@
 // The realistic set holds figures this program shows; the extreme set spreads over the whole
 // extended exponent range and is timed apart.
 
-#include "combinations.h"
 #include "decimal_separator.h"
 #include "entry_reader.h"
 #include "memory_cells.h"
 #include "number_text.h"
 #include "quantity.h"
+#include "refresh.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -192,7 +193,8 @@ void BM_LiesZahl(benchmark::State& state) {
     });
 }
 
-// One refresh as after an entry: both records set, then the four combination grids written.
+// One refresh as after an entry: both records set, their columns written into the grids as the
+// window shows them, then the four combinations computed.
 void BM_Refresh(benchmark::State& state) {
     const std::vector<std::string>& texts = entryTexts();
     SetzeDezimaltrenner(',');
@@ -207,7 +209,7 @@ void BM_Refresh(benchmark::State& state) {
             entries.push_back(e);
         }
     }
-    Zellenspeicher summe, differenz, produkt, quotient;
+    Zellenspeicher einzeln, summe, differenz, produkt, quotient;
     std::size_t i = 0;
     for (auto _ : state) {
         const Entry& a = entries[i];
@@ -218,10 +220,13 @@ void BM_Refresh(benchmark::State& state) {
                          Fehlerart::Absolut);
             SetzeGroesse(g2, b.wert, b.autoFehler, 0, Fehlerquelle::Automatisch,
                          Fehlerart::Absolut);
-            BerechneSumme(g1, g2, summe);
-            BerechneDifferenz(g1, g2, differenz);
-            BerechneProdukt(g1, g2, produkt);
-            BerechneQuotient(g1, g2, quotient);
+            for (Zellen* gitter : {&einzeln, &summe, &differenz, &produkt, &quotient}) {
+                SchreibeGroesse(*gitter, 1, g1);
+            }
+            for (Zellen* gitter : {&summe, &differenz, &produkt, &quotient}) {
+                SchreibeGroesse(*gitter, 2, g2);
+            }
+            BerechneKombinationen(g1, g2, summe, differenz, produkt, quotient);
         } catch (const std::exception&) {
             // Equal values fault in the difference, as in the window; the refresh ends there.
         }

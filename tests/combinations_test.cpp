@@ -5,6 +5,7 @@
 #include "floating_point_fault.h"
 #include "memory_cells.h"
 #include "quantity.h"
+#include "refresh.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,19 @@ TGroesse Manuell(double wert, double fehler, Fehlerart art) {
     return g;
 }
 
-// Rows 1 to 7 of column 3.
+// Rows 1 to 7 of one column.
 using Spalte = std::array<std::string, 7>;
 
-Spalte Spalte3(const Zellen& gitter) {
+Spalte LiesSpalte(const Zellen& gitter, int spalte) {
     Spalte texte;
     for (int zeile = 1; zeile <= 7; ++zeile) {
-        texte[zeile - 1] = gitter.Lies(3, zeile);
+        texte[zeile - 1] = gitter.Lies(spalte, zeile);
     }
     return texte;
+}
+
+Spalte Spalte3(const Zellen& gitter) {
+    return LiesSpalte(gitter, 3);
 }
 
 void FuelleSpalte3(Zellen& gitter, const std::string& text) {
@@ -288,6 +293,42 @@ TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
                      BerechneProdukt,
                      {"3", "3,5", "116,666666666667", "7", "0", "7", "233,333333333333"}}});
     ErwarteSpalten(wertNullUntereAlt, Automatisch("3"), {{"Produkt", BerechneProdukt, kKreuze}});
+}
+
+// The figures of a record go into rows 1 to 7 of the one column given, in row order.
+TEST_F(Combinations, SchreibeGroesseWritesTheWorkedExamplesIntoOneColumn) {
+    const struct {
+        TGroesse groesse;
+        Spalte texte;
+    } faelle[] = {
+        {Automatisch("12,5"), {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"}},
+        {Automatisch("3"), {"3", "0,5", "16,6666666666667", "3,5", "2,5", "1", "33,3333333333333"}},
+        {Manuell(200, 5, Fehlerart::Relativ), {"200", "10", "5", "210", "190", "20", "10"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.texte[0]);
+        Protokoll gitter;
+        SchreibeGroesse(gitter, 2, fall.groesse);
+        EXPECT_EQ(gitter.zugriffe,
+                  (std::vector<std::string>{"S21", "S22", "S23", "S24", "S25", "S26", "S27"}));
+        EXPECT_EQ(LiesSpalte(gitter, 2), fall.texte);
+    }
+}
+
+// A fault in one combination ends the refresh: the grids after it keep their texts.
+TEST_F(Combinations, BerechneKombinationenStopsAtTheFault) {
+    const Spalte alt = {"alt", "alt", "alt", "alt", "alt", "alt", "alt"};
+    Zellenspeicher summe, differenz, produkt, quotient;
+    for (Zellen* gitter : {&summe, &differenz, &produkt, &quotient}) {
+        FuelleSpalte3(*gitter, "alt");
+    }
+    EXPECT_THROW(BerechneKombinationen(Automatisch("5"), Automatisch("5"), summe, differenz,
+                                       produkt, quotient),
+                 EMathError);
+    EXPECT_EQ(Spalte3(summe), (Spalte{"10", "1", "10", "11", "9", "2", "20"}));
+    EXPECT_EQ(Spalte3(differenz), (Spalte{"0", "1", "alt", "1", "-1", "2", "alt"}));
+    EXPECT_EQ(Spalte3(produkt), alt);
+    EXPECT_EQ(Spalte3(quotient), alt);
 }
 
 } // namespace

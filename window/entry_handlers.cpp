@@ -1,13 +1,11 @@
 #include "form1.h"
 
-#include "combinations.h"
 #include "entry_reader.h"
-#include "extended.h"
 #include "fault_message.h"
 #include "focus_events.h"
-#include "number_text.h"
 #include "quantity.h"
 #include "radio_keys.h"
+#include "refresh.h"
 #include "status_bar.h"
 #include "string_grid.h"
 
@@ -72,31 +70,11 @@ bool UebernimmEintrag(const Groessenteil& teil, TStatusBar& status) {
     return true;
 }
 
-// Rows 1 to 7 of a grid show the figures in this order.
-void SchreibeGroesse(Zellen& gitter, int spalte, const TGroesse& g) {
-    const double zeilen[] = {
-        g.Wert,         g.AbsoluterFehler,   g.RelativerFehler,         g.ObereGrenze,
-        g.UntereGrenze, g.Schwankungsbreite, g.SchwankungsbreiteProzent};
-    int zeile = 1;
-    for (double figur : zeilen) {
-        gitter.Schreibe(spalte, zeile++, ZahlZuText(Extended(figur)));
-    }
-}
-
+// The same column of several grids, in the order given.
 void SchreibeGroesse(std::initializer_list<TStringGrid*> gitter, int spalte, const TGroesse& g) {
     for (TStringGrid* einGitter : gitter) {
-        SchreibeGroesse(*einGitter, spalte, g);
+        ::SchreibeGroesse(*einGitter, spalte, g);
     }
-}
-
-// Column 3 of the four two-quantity grids, in the order the exit handlers refresh them; a fault
-// leaves the later columns as they were.
-void BerechneKombinationen(const TGroesse& g1, const TGroesse& g2, Zellen& summe, Zellen& differenz,
-                           Zellen& produkt, Zellen& quotient) {
-    BerechneSumme(g1, g2, summe);
-    BerechneDifferenz(g1, g2, differenz);
-    BerechneProdukt(g1, g2, produkt);
-    BerechneQuotient(g1, g2, quotient);
 }
 
 // The error controls of one quantity that follow its error source and kind.
