@@ -1,6 +1,53 @@
 #include "status_bar_accessible.h"
 
-#include <QWindow>
+#include "widget_part_accessible.h"
+
+namespace {
+
+// One panel: static text whose name is the panel's text, read live from the bar.
+class TStatusPanelAccessible : public TWidgetPartAccessible {
+public:
+    TStatusPanelAccessible(TStatusBar* leiste, int index)
+        : TWidgetPartAccessible(leiste), index_(index) {}
+
+    TStatusBar* Leiste() const { return static_cast<TStatusBar*>(Widget()); }
+    int Index() const { return index_; }
+
+    bool isValid() const override {
+        return Leiste() && index_ >= 0 && index_ < Leiste()->panelCount();
+    }
+
+    // Name: the panel's text; description: which panel it is ("Statusfeld 3").
+    QString text(QAccessible::Text t) const override {
+        if (!isValid())
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return Leiste()->panelText(index_);
+        case QAccessible::Description:
+            return QStringLiteral("Statusfeld %1").arg(index_ + 1);
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect r = Leiste()->panelRect(index_);
+        return {Leiste()->mapToGlobal(r.topLeft()), r.size()};
+    }
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+protected:
+    bool IstGezeichnet() const override { return !Leiste()->panelRect(index_).isEmpty(); }
+
+private:
+    int index_;
+};
+
+} // namespace
 
 TStatusBarAccessible::TStatusBarAccessible(TStatusBar* leiste)
     : QAccessibleWidget(leiste, QAccessible::StatusBar) {}
@@ -44,79 +91,6 @@ QAccessibleInterface* TStatusBarAccessible::childAt(int x, int y) const {
 // The panels never take the focus.
 QAccessibleInterface* TStatusBarAccessible::focusChild() const {
     return nullptr;
-}
-
-TStatusPanelAccessible::TStatusPanelAccessible(TStatusBar* leiste, int index)
-    : leiste_(leiste), index_(index) {}
-
-bool TStatusPanelAccessible::isValid() const {
-    return leiste_ && index_ >= 0 && index_ < leiste_->panelCount();
-}
-
-QObject* TStatusPanelAccessible::object() const {
-    return nullptr;
-}
-
-QWindow* TStatusPanelAccessible::window() const {
-    return leiste_ ? leiste_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* TStatusPanelAccessible::childAt(int, int) const {
-    return nullptr;
-}
-
-QAccessibleInterface* TStatusPanelAccessible::parent() const {
-    return leiste_ ? QAccessible::queryAccessibleInterface(leiste_.data()) : nullptr;
-}
-
-QAccessibleInterface* TStatusPanelAccessible::child(int) const {
-    return nullptr;
-}
-
-int TStatusPanelAccessible::childCount() const {
-    return 0;
-}
-
-int TStatusPanelAccessible::indexOfChild(const QAccessibleInterface*) const {
-    return -1;
-}
-
-QString TStatusPanelAccessible::text(QAccessible::Text t) const {
-    if (!isValid())
-        return {};
-    switch (t) {
-    case QAccessible::Name:
-        return leiste_->panelText(index_);
-    case QAccessible::Description:
-        return QStringLiteral("Statusfeld %1").arg(index_ + 1);
-    default:
-        return {};
-    }
-}
-
-void TStatusPanelAccessible::setText(QAccessible::Text, const QString&) {}
-
-QRect TStatusPanelAccessible::rect() const {
-    if (!isValid())
-        return {};
-    const QRect r = leiste_->panelRect(index_);
-    return {leiste_->mapToGlobal(r.topLeft()), r.size()};
-}
-
-QAccessible::Role TStatusPanelAccessible::role() const {
-    return QAccessible::StaticText;
-}
-
-QAccessible::State TStatusPanelAccessible::state() const {
-    QAccessible::State zustand;
-    if (!isValid()) {
-        zustand.invalid = true;
-        return zustand;
-    }
-    zustand.readOnly = true;
-    zustand.invisible = !leiste_->isVisible();
-    zustand.offscreen = zustand.invisible || leiste_->panelRect(index_).isEmpty();
-    return zustand;
 }
 
 void MeldeStatusaenderungen(TStatusBar& leiste) {

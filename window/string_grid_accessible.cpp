@@ -239,7 +239,11 @@ void TStringGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
 }
 
 TStringGridCellAccessible::TStringGridCellAccessible(TStringGrid* gitter, int col, int row)
-    : gitter_(gitter), col_(col), row_(row) {}
+    : TWidgetPartAccessible(gitter), col_(col), row_(row) {}
+
+TStringGrid* TStringGridCellAccessible::Gitter() const {
+    return static_cast<TStringGrid*>(Widget());
+}
 
 bool TStringGridCellAccessible::IstFrei() const {
     return col_ >= FesteLinien && row_ >= FesteLinien;
@@ -250,49 +254,19 @@ TStringGridAccessible* TStringGridCellAccessible::Tabelle() const {
 }
 
 bool TStringGridCellAccessible::isValid() const {
-    return gitter_ && col_ < gitter_->colCount() && row_ < gitter_->rowCount();
-}
-
-QObject* TStringGridCellAccessible::object() const {
-    return nullptr;
-}
-
-QWindow* TStringGridCellAccessible::window() const {
-    return gitter_ ? gitter_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* TStringGridCellAccessible::childAt(int, int) const {
-    return nullptr;
-}
-
-QAccessibleInterface* TStringGridCellAccessible::parent() const {
-    return gitter_ ? QAccessible::queryAccessibleInterface(gitter_.data()) : nullptr;
-}
-
-QAccessibleInterface* TStringGridCellAccessible::child(int) const {
-    return nullptr;
-}
-
-int TStringGridCellAccessible::childCount() const {
-    return 0;
-}
-
-int TStringGridCellAccessible::indexOfChild(const QAccessibleInterface*) const {
-    return -1;
+    return Gitter() && col_ < Gitter()->colCount() && row_ < Gitter()->rowCount();
 }
 
 QString TStringGridCellAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || !isValid())
         return {};
-    return gitter_->cell(col_, row_);
+    return Gitter()->cell(col_, row_);
 }
-
-void TStringGridCellAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect TStringGridCellAccessible::rect() const {
     if (!isValid())
         return {};
-    return AufDemBildschirm(*gitter_, gitter_->cellRect(col_, row_));
+    return AufDemBildschirm(*Gitter(), Gitter()->cellRect(col_, row_));
 }
 
 QAccessible::Role TStringGridCellAccessible::role() const {
@@ -303,22 +277,19 @@ QAccessible::Role TStringGridCellAccessible::role() const {
     return QAccessible::Cell;
 }
 
+bool TStringGridCellAccessible::IstGezeichnet() const {
+    return Gezeichnet(*Gitter(), col_, row_);
+}
+
 QAccessible::State TStringGridCellAccessible::state() const {
-    QAccessible::State zustand;
-    if (!isValid()) {
-        zustand.invalid = true;
+    QAccessible::State zustand = TWidgetPartAccessible::state();
+    if (zustand.invalid || !IstFrei())
         return zustand;
-    }
-    zustand.readOnly = true;
-    zustand.invisible = !gitter_->isVisible();
-    zustand.offscreen = zustand.invisible || !Gezeichnet(*gitter_, col_, row_);
-    if (IstFrei()) {
-        zustand.focusable = true;
-        zustand.selectable = true;
-        zustand.extSelectable = true;
-        zustand.selected = isSelected();
-        zustand.focused = gitter_->hasFocus() && gitter_->col() == col_ && gitter_->row() == row_;
-    }
+    zustand.focusable = true;
+    zustand.selectable = true;
+    zustand.extSelectable = true;
+    zustand.selected = isSelected();
+    zustand.focused = Gitter()->hasFocus() && Gitter()->col() == col_ && Gitter()->row() == row_;
     return zustand;
 }
 
@@ -329,7 +300,7 @@ void* TStringGridCellAccessible::interface_cast(QAccessible::InterfaceType typ) 
 }
 
 bool TStringGridCellAccessible::isSelected() const {
-    return isValid() && IstFrei() && gitter_->selection().contains(col_, row_);
+    return isValid() && IstFrei() && Gitter()->selection().contains(col_, row_);
 }
 
 QList<QAccessibleInterface*> TStringGridCellAccessible::columnHeaderCells() const {

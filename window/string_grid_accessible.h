@@ -1,8 +1,9 @@
 #pragma once
 
+#include "widget_part_accessible.h"
+
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <map>
 #include <utility>
 
@@ -64,27 +65,18 @@ private:
 
 // One grid cell; a free cell also serves the table cell interface, a heading or label is a
 // column or row header. Reads the grid live, so it always shows the current text.
-class TStringGridCellAccessible : public QAccessibleInterface,
+class TStringGridCellAccessible : public TWidgetPartAccessible,
                                   public QAccessibleTableCellInterface {
 public:
     TStringGridCellAccessible(TStringGrid* gitter, int col, int row);
 
-    TStringGrid* Gitter() const { return gitter_; }
+    TStringGrid* Gitter() const;
     int Spalte() const { return col_; }
     int Zeile() const { return row_; }
 
     // QAccessibleInterface
     bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* kind) const override;
     QString text(QAccessible::Text t) const override;
-    // Cells cannot be edited: changes nothing.
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -100,11 +92,13 @@ public:
     int rowExtent() const override;
     QAccessibleInterface* table() const override;
 
+protected:
+    bool IstGezeichnet() const override;
+
 private:
     bool IstFrei() const;
     TStringGridAccessible* Tabelle() const;
 
-    QPointer<TStringGrid> gitter_;
     int col_;
     int row_;
 };
