@@ -156,31 +156,6 @@ void StrtoldOn(benchmark::State& state, const std::vector<std::string>& texts) {
     });
 }
 
-void BM_ZahlZuText(benchmark::State& state) {
-    ZahlZuTextOn(state, realisticValues());
-}
-void BM_Snprintf(benchmark::State& state) {
-    SnprintfOn(state, realisticValues());
-}
-void BM_TextZuZahl(benchmark::State& state) {
-    TextZuZahlOn(state, realisticTexts());
-}
-void BM_Strtold(benchmark::State& state) {
-    StrtoldOn(state, realisticTexts());
-}
-void BM_ZahlZuText_Extreme(benchmark::State& state) {
-    ZahlZuTextOn(state, extremeValues());
-}
-void BM_Snprintf_Extreme(benchmark::State& state) {
-    SnprintfOn(state, extremeValues());
-}
-void BM_TextZuZahl_Extreme(benchmark::State& state) {
-    TextZuZahlOn(state, extremeTexts());
-}
-void BM_Strtold_Extreme(benchmark::State& state) {
-    StrtoldOn(state, extremeTexts());
-}
-
 void BM_LiesZahl(benchmark::State& state) {
     const std::vector<std::string>& texts = entryTexts();
     SetzeDezimaltrenner(',');
@@ -236,16 +211,16 @@ void BM_Refresh(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_ZahlZuText);
-BENCHMARK(BM_Snprintf);
-BENCHMARK(BM_TextZuZahl);
-BENCHMARK(BM_Strtold);
+BENCHMARK_CAPTURE(ZahlZuTextOn, realistic, realisticValues());
+BENCHMARK_CAPTURE(SnprintfOn, realistic, realisticValues());
+BENCHMARK_CAPTURE(TextZuZahlOn, realistic, realisticTexts());
+BENCHMARK_CAPTURE(StrtoldOn, realistic, realisticTexts());
 BENCHMARK(BM_LiesZahl);
 BENCHMARK(BM_Refresh);
-BENCHMARK(BM_ZahlZuText_Extreme);
-BENCHMARK(BM_Snprintf_Extreme);
-BENCHMARK(BM_TextZuZahl_Extreme);
-BENCHMARK(BM_Strtold_Extreme);
+BENCHMARK_CAPTURE(ZahlZuTextOn, extreme, extremeValues());
+BENCHMARK_CAPTURE(SnprintfOn, extreme, extremeValues());
+BENCHMARK_CAPTURE(TextZuZahlOn, extreme, extremeTexts());
+BENCHMARK_CAPTURE(StrtoldOn, extreme, extremeTexts());
 
 } // namespace
 
