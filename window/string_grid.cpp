@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int FixedCount = 1;           // one heading row, one label column
 constexpr std::size_t InitialCount = 5; // columns and rows until the description sets them
 constexpr int GridLineWidth = 1;        // after every cell, right and below
 constexpr int BorderWidth = 2;          // sunken client edge

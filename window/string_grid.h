@@ -21,6 +21,8 @@ class TStringGrid : public QFrame, public Zellen {
     Q_PROPERTY(QString rowHeights READ rowHeights WRITE setRowHeights)
 
 public:
+    // One heading row and one label column, which never become current or selected.
+    static constexpr int FixedCount = 1;
     static constexpr int DefaultColWidth = 64;
     static constexpr int DefaultRowHeight = 24;
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The grid's one fixed row and one fixed column: table index 0 is grid index 1.
-constexpr int FesteLinien = 1;
-
 int Kindindex(const TStringGrid& gitter, int col, int row) {
     if (col < 0 || col >= gitter.colCount() || row < 0 || row >= gitter.rowCount())
         return -1;
@@ -20,7 +17,7 @@ int Kindindex(const TStringGrid& gitter, int col, int row) {
 // Whether any of the cell is drawn: free rows above the top row and rows below the grid's height
 // exist but are not.
 bool Gezeichnet(const TStringGrid& gitter, int col, int row) {
-    const bool weggerollt = row >= FesteLinien && row < gitter.topRow();
+    const bool weggerollt = row >= TStringGrid::FixedCount && row < gitter.topRow();
     return !weggerollt && gitter.contentsRect().intersects(gitter.cellRect(col, row));
 }
 
@@ -144,7 +141,7 @@ QAccessibleInterface* TStringGridAccessible::summary() const {
 QAccessibleInterface* TStringGridAccessible::cellAt(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return nullptr;
-    return Zelle(column + FesteLinien, row + FesteLinien);
+    return Zelle(column + TStringGrid::FixedCount, row + TStringGrid::FixedCount);
 }
 
 int TStringGridAccessible::selectedCellCount() const {
@@ -162,12 +159,14 @@ QList<QAccessibleInterface*> TStringGridAccessible::selectedCells() const {
 }
 
 QString TStringGridAccessible::columnDescription(int column) const {
-    return column >= 0 && column < columnCount() ? gitter()->cell(column + FesteLinien, 0)
-                                                 : QString();
+    return column >= 0 && column < columnCount()
+               ? gitter()->cell(column + TStringGrid::FixedCount, 0)
+               : QString();
 }
 
 QString TStringGridAccessible::rowDescription(int row) const {
-    return row >= 0 && row < rowCount() ? gitter()->cell(0, row + FesteLinien) : QString();
+    return row >= 0 && row < rowCount() ? gitter()->cell(0, row + TStringGrid::FixedCount)
+                                        : QString();
 }
 
 int TStringGridAccessible::selectedColumnCount() const {
@@ -179,11 +178,11 @@ int TStringGridAccessible::selectedRowCount() const {
 }
 
 int TStringGridAccessible::columnCount() const {
-    return gitter()->colCount() - FesteLinien;
+    return gitter()->colCount() - TStringGrid::FixedCount;
 }
 
 int TStringGridAccessible::rowCount() const {
-    return gitter()->rowCount() - FesteLinien;
+    return gitter()->rowCount() - TStringGrid::FixedCount;
 }
 
 QList<int> TStringGridAccessible::selectedColumns() const {
@@ -205,14 +204,14 @@ QList<int> TStringGridAccessible::selectedRows() const {
 // A column counts as selected only when the block covers all its free cells; rows likewise.
 bool TStringGridAccessible::isColumnSelected(int column) const {
     const QRect block = gitter()->selection();
-    const int col = column + FesteLinien;
+    const int col = column + TStringGrid::FixedCount;
     return column >= 0 && column < columnCount() && block.left() <= col && col <= block.right() &&
            block.height() == rowCount();
 }
 
 bool TStringGridAccessible::isRowSelected(int row) const {
     const QRect block = gitter()->selection();
-    const int zeile = row + FesteLinien;
+    const int zeile = row + TStringGrid::FixedCount;
     return row >= 0 && row < rowCount() && block.top() <= zeile && zeile <= block.bottom() &&
            block.width() == columnCount();
 }
@@ -246,7 +245,7 @@ TStringGrid* TStringGridCellAccessible::Gitter() const {
 }
 
 bool TStringGridCellAccessible::IstFrei() const {
-    return col_ >= FesteLinien && row_ >= FesteLinien;
+    return col_ >= TStringGrid::FixedCount && row_ >= TStringGrid::FixedCount;
 }
 
 TStringGridAccessible* TStringGridCellAccessible::Tabelle() const {
@@ -270,9 +269,9 @@ QRect TStringGridCellAccessible::rect() const {
 }
 
 QAccessible::Role TStringGridCellAccessible::role() const {
-    if (row_ < FesteLinien)
+    if (row_ < TStringGrid::FixedCount)
         return QAccessible::ColumnHeader;
-    if (col_ < FesteLinien)
+    if (col_ < TStringGrid::FixedCount)
         return QAccessible::RowHeader;
     return QAccessible::Cell;
 }
@@ -318,11 +317,11 @@ QList<QAccessibleInterface*> TStringGridCellAccessible::rowHeaderCells() const {
 }
 
 int TStringGridCellAccessible::columnIndex() const {
-    return col_ - FesteLinien;
+    return col_ - TStringGrid::FixedCount;
 }
 
 int TStringGridCellAccessible::rowIndex() const {
-    return row_ - FesteLinien;
+    return row_ - TStringGrid::FixedCount;
 }
 
 int TStringGridCellAccessible::columnExtent() const {
