@@ -60,14 +60,10 @@ int LiesZahl(std::string_view text, double& wert, double& autoFehler) noexcept {
     wert = 0;
     const std::optional<double> gelesen = WertAlsDouble(text);
     // A negative zero is not below 0 and passes.
-    if (!gelesen || *gelesen < 0) {
+    if (!gelesen || *gelesen < 0 || !NurZiffern(text)) {
         return kUngueltig;
     }
     wert = *gelesen;
-    if (!NurZiffern(text)) {
-        wert = 0;
-        return kUngueltig;
-    }
     autoFehler = AutomatischerFehler(text);
     return kGueltig;
 }
