@@ -87,10 +87,6 @@ QAccessibleInterface* TStringGridAccessible::Zelle(int col, int row) const {
     return zelle;
 }
 
-QAccessible::Role TStringGridAccessible::role() const {
-    return QAccessible::Table;
-}
-
 int TStringGridAccessible::childCount() const {
     return gitter()->colCount() * gitter()->rowCount();
 }

@@ -25,7 +25,6 @@ public:
     QAccessibleInterface* Zelle(int col, int row) const;
 
     // QAccessibleInterface
-    QAccessible::Role role() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* kind) const override;
@@ -54,6 +53,8 @@ public:
     bool selectColumn(int column) override;
     bool unselectRow(int row) override;
     bool unselectColumn(int column) override;
+    // Pure virtual in QAccessibleTableInterface, so it must be here; the program sends no model
+    // change event (the cells check the grid's bounds when asked), so Qt never calls it.
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
 private:
