@@ -7,6 +7,8 @@
 #include "illustrations/pictures.h"
 #include "radio_tab_stops.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QPixmap>
 #include <QTabBar>
 #include <array>
@@ -52,7 +54,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Groesse1{}, Groesse2{} {
     imSumme->setPixmap(QPixmap::fromImage(BildSumme()));
     imDifferenz->setPixmap(QPixmap::fromImage(BildDifferenz()));
     imProdukt->setPixmap(QPixmap::fromImage(BildProdukt()));
-    setWindowIcon(QPixmap::fromImage(Programmsymbol()));
+    // Painted once: the window shows it in its title bar and the task bar, the application
+    // gives it to every other window, the fault box among them.
+    const QIcon symbol(QPixmap::fromImage(Programmsymbol()));
+    QApplication::setWindowIcon(symbol);
+    setWindowIcon(symbol);
     HalteTabNurAmGewaehltenKnopf(*this);
     // Only a click on a tab focuses the page control; a click on a page or a picture must not,
     // or Qt would hand it up to the page control. The page control's policy passes to its tab

@@ -1,13 +1,11 @@
 #include "startup.h"
 
 #include "form1.h"
-#include "illustrations/icon.h"
 #include "qt_texts.h"
 #include "regional_settings.h"
 #include "window_position.h"
 
 #include <QApplication>
-#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 
@@ -32,7 +30,6 @@ int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& na
     int nurProgrammname = argc > 0 ? 1 : 0;
     QApplication app(nurProgrammname, argv);
     UebersetzeQtTexte(app);
-    app.setWindowIcon(QPixmap::fromImage(Programmsymbol()));
     TGebietsschemaWaechter waechter;
     app.installEventFilter(&waechter);
 
