@@ -33,18 +33,19 @@ void RichteGitterEin(TStringGrid& gitter, const QString& verknuepfung, int seite
         gitter.setCell(2, 0, "Größe 2:");
         gitter.setCell(3, 0, verknuepfung);
     }
-    for (int spalte = 0; spalte < gitter.colCount(); ++spalte)
-        gitter.setColWidth(spalte, Spaltenbreite);
+    // The grid is as wide as the widths it took, read back.
     int breite = 0;
-    for (int spalte = 0; spalte < gitter.colCount(); ++spalte)
+    for (int spalte = 0; spalte < gitter.colCount(); ++spalte) {
+        gitter.setColWidth(spalte, Spaltenbreite);
         breite += gitter.colWidth(spalte);
+    }
     gitter.setGeometry(seitenbreite / 2 - breite / 2, gitter.y(), breite, gitter.height());
     gitter.setRow(GeparkteZeile);
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Groesse1{}, Groesse2{} {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     // What the Designer form cannot hold: pixel fonts, the radio button measures, the pictures,
     // the icon, radio tab stops, the focus policy of the tab bar.
