@@ -19,6 +19,9 @@ constexpr std::uint64_t limbPowerOf5(int exponent) {
 // a power of ten that do not fit 128 bits. Capacity covers m * 5^k and m * 2^s for every
 // finite extended value with its 18-digit scaling (about 11,600 bits), with room for the
 // products of one division step.
+// Exceeding the capacity is caught by an assert only: a release build would write past the
+// limbs. The callers' bound rules it out: the largest scalings of extended values need about
+// 11,600 of the kLimbs * 64 = 12,288 bits.
 class BigUnsigned {
 public:
     static constexpr int kLimbs = 192;
