@@ -21,6 +21,22 @@ struct Meldung {
 std::deque<Meldung> warteschlange;
 bool zeigtMeldung = false;
 
+// Shows the modal fault box over `fenster` (a stop icon, one OK button, the application title as
+// caption) and returns once the user has pressed OK.
+void ZeigeFehlermeldung(QWidget* fenster, const QString& meldung) {
+    // The window may close while the box's loop runs, and take the box with it.
+    const QPointer<QWidget> ziel(fenster);
+    const QPointer<QMessageBox> box = new QMessageBox(
+        QMessageBox::Critical, Anwendungstitel(), Meldungstext(meldung), QMessageBox::Ok, fenster);
+    box->exec();
+    delete box.data();
+    // Desktops give the activation back to the window under a closed box, but not every
+    // platform does; the window's focus widget gets the focus back with it.
+    if (ziel) {
+        ziel->activateWindow();
+    }
+}
+
 void ZeigeWartendeMeldungen() {
     zeigtMeldung = true;
     while (!warteschlange.empty()) {
@@ -53,20 +69,6 @@ QString Meldungstext(const QString& meldung) {
         return meldung + kPunkt;
     }
     return meldung;
-}
-
-void ZeigeFehlermeldung(QWidget* fenster, const QString& meldung) {
-    // The window may close while the box's loop runs, and take the box with it.
-    const QPointer<QWidget> ziel(fenster);
-    const QPointer<QMessageBox> box = new QMessageBox(
-        QMessageBox::Critical, Anwendungstitel(), Meldungstext(meldung), QMessageBox::Ok, fenster);
-    box->exec();
-    delete box.data();
-    // Desktops give the activation back to the window under a closed box, but not every
-    // platform does; the window's focus widget gets the focus back with it.
-    if (ziel) {
-        ziel->activateWindow();
-    }
 }
 
 void MeldeFehler(QWidget* fenster, const QString& meldung) {

@@ -20,10 +20,6 @@ QString Anwendungstitel();
 // added when it is not empty and its last character's code lies above that of ".".
 QString Meldungstext(const QString& meldung);
 
-// Shows the modal fault box over `fenster` (a stop icon, one OK button, the application title as
-// caption) and returns once the user has pressed OK.
-void ZeigeFehlermeldung(QWidget* fenster, const QString& meldung);
-
 // Queues the fault box for `fenster`: it opens once the event that raised the fault, a focus move
 // included, has been handled to its end, and after the boxes queued before it have closed.
 // Nothing is shown when `fenster` is gone by then.
