@@ -9,6 +9,11 @@ namespace {
 
 constexpr const char* HeightProperty = "schriftHoehe";
 
+// The window font: "MS Sans Serif" where installed, else a face of nearly its widths (Microsoft
+// Sans Serif, or the Arial metrics of Liberation Sans), else the system's sans-serif face.
+constexpr const char* Schriftfamilien[] = {"MS Sans Serif", "Microsoft Sans Serif",
+                                           "Liberation Sans", "Arial"};
+
 void SetzeSchrift(QWidget& widget) {
     bool ok = false;
     const int pixels = widget.property(HeightProperty).toInt(&ok);
