@@ -1,5 +1,6 @@
 #include "decimal_separator.h"
 #include "form1.h"
+#include "shown_window_test.h"
 #include "status_bar.h"
 #include "string_grid.h"
 
@@ -55,13 +56,11 @@ QString Name(QAccessibleInterface* iface) {
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-class Zugaenglichkeit : public ::testing::Test {
+class Zugaenglichkeit : public ShownWindowTest {
 protected:
     void SetUp() override {
         SetzeDezimaltrenner(',');
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ShownWindowTest::SetUp();
     }
 
     void TearDown() override {
@@ -70,14 +69,8 @@ protected:
         SetzeDezimaltrenner('.');
     }
 
-    template <typename T = QWidget> T* Element(const char* name) const {
-        T* gefunden = form->findChild<T*>(name);
-        EXPECT_NE(gefunden, nullptr) << name;
-        return gefunden;
-    }
-
     QAccessibleInterface* Schnittstelle(const char* name) const {
-        return QAccessible::queryAccessibleInterface(Element(name));
+        return QAccessible::queryAccessibleInterface(control(name));
     }
 
     QAccessibleTableInterface* Tabelle(const char* name) const {
@@ -87,7 +80,7 @@ protected:
 
     // Types into an entry field and leaves it with Tab, as a user does.
     void Eingabe(const char* feld, const QString& text) const {
-        auto* edit = Element<QLineEdit>(feld);
+        auto* edit = control<QLineEdit>(feld);
         edit->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         edit->selectAll();
@@ -95,8 +88,6 @@ protected:
         QTest::keyClick(edit, Qt::Key_Tab);
         QApplication::processEvents();
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 struct Benennung {
@@ -153,13 +144,13 @@ TEST_F(Zugaenglichkeit, ControlsHaveGermanNamesFromTheirVisibleTexts) {
 }
 
 TEST_F(Zugaenglichkeit, VisibleCaptionsStayAsTheyWere) {
-    EXPECT_EQ(Element<QGroupBox>("GroupBox1")->title(), QString::fromUtf8("1. Größe:"));
-    EXPECT_EQ(Element<QRadioButton>("rbRel2")->text(), "  relativ");
-    EXPECT_EQ(Element<QRadioButton>("rbAuto1")->text(), "autom.");
-    EXPECT_EQ(Element<QLabel>("Label3")->text(), "Fehler:");
-    EXPECT_EQ(Element<QTabWidget>("PageControl1")->tabText(0), QString::fromUtf8("Einzelne Größe"));
-    EXPECT_TRUE(Element<QWidget>("rbAbs1")->toolTip().isEmpty());
-    EXPECT_TRUE(Element<QWidget>("eGroesse1")->toolTip().isEmpty());
+    EXPECT_EQ(control<QGroupBox>("GroupBox1")->title(), QString::fromUtf8("1. Größe:"));
+    EXPECT_EQ(control<QRadioButton>("rbRel2")->text(), "  relativ");
+    EXPECT_EQ(control<QRadioButton>("rbAuto1")->text(), "autom.");
+    EXPECT_EQ(control<QLabel>("Label3")->text(), "Fehler:");
+    EXPECT_EQ(control<QTabWidget>("PageControl1")->tabText(0), QString::fromUtf8("Einzelne Größe"));
+    EXPECT_TRUE(control<QWidget>("rbAbs1")->toolTip().isEmpty());
+    EXPECT_TRUE(control<QWidget>("eGroesse1")->toolTip().isEmpty());
 }
 
 struct Gitterform {
@@ -260,7 +251,7 @@ TEST_F(Zugaenglichkeit, TableCellsShowTheFiguresOfRealEntries) {
     }
     // Every figure cell says exactly what the grid shows.
     for (const char* name : {"sgEinzeln", "sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"}) {
-        auto* gitter = Element<TStringGrid>(name);
+        auto* gitter = control<TStringGrid>(name);
         QAccessibleTableInterface* tabelle = Tabelle(name);
         for (int row = 0; row < tabelle->rowCount(); ++row)
             for (int col = 0; col < tabelle->columnCount(); ++col)
@@ -281,7 +272,7 @@ TEST_F(Zugaenglichkeit, CellAndPanelInterfacesGoWithTheirWindow) {
 }
 
 TEST_F(Zugaenglichkeit, CellStatesFollowSelectionFocusAndVisibleArea) {
-    auto* gitter = Element<TStringGrid>("sgEinzeln");
+    auto* gitter = control<TStringGrid>("sgEinzeln");
     QAccessibleInterface* iface = Schnittstelle("sgEinzeln");
     QAccessibleTableInterface* tabelle = iface->tableInterface();
 
@@ -325,7 +316,7 @@ TEST_F(Zugaenglichkeit, CellStatesFollowSelectionFocusAndVisibleArea) {
 
 // Scrolled one row down, row 1 is hidden behind the headings and row 8 is drawn.
 TEST_F(Zugaenglichkeit, CellStatesAndHitTestsFollowTheScrolledRows) {
-    auto* gitter = Element<TStringGrid>("sgEinzeln");
+    auto* gitter = control<TStringGrid>("sgEinzeln");
     QAccessibleInterface* iface = Schnittstelle("sgEinzeln");
     QAccessibleTableInterface* tabelle = iface->tableInterface();
     const auto unter = [&](int col, int row) {
@@ -352,7 +343,7 @@ TEST_F(Zugaenglichkeit, CellStatesAndHitTestsFollowTheScrolledRows) {
 }
 
 TEST_F(Zugaenglichkeit, GridChangesAreAnnouncedForTheirCell) {
-    auto* gitter = Element<TStringGrid>("sgSumme");
+    auto* gitter = control<TStringGrid>("sgSumme");
     QAccessibleInterface* iface = Schnittstelle("sgSumme");
     SchalteZugangstechnik(true);
 
@@ -364,7 +355,7 @@ TEST_F(Zugaenglichkeit, GridChangesAreAnnouncedForTheirCell) {
     EXPECT_EQ(Ereignisse()[0].name, "16,05");
 
     // Entering the grid announces its current cell last, after the grid itself.
-    Element<QTabWidget>("PageControl1")->setCurrentWidget(Element("tsSumme"));
+    control<QTabWidget>("PageControl1")->setCurrentWidget(control("tsSumme"));
     Ereignisse().clear();
     gitter->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -385,7 +376,7 @@ TEST_F(Zugaenglichkeit, GridChangesAreAnnouncedForTheirCell) {
 }
 
 TEST_F(Zugaenglichkeit, StatusBarHasThreePanelsAndAnnouncesTheHint) {
-    auto* leiste = Element<TStatusBar>("StatusBar1");
+    auto* leiste = control<TStatusBar>("StatusBar1");
     QAccessibleInterface* iface = Schnittstelle("StatusBar1");
     ASSERT_EQ(iface->childCount(), 3);
     for (int index = 0; index < 3; ++index) {
@@ -402,7 +393,7 @@ TEST_F(Zugaenglichkeit, StatusBarHasThreePanelsAndAnnouncesTheHint) {
 
     SchalteZugangstechnik(true);
     // Entering a field writes the hint into the third panel: assistive technology hears it.
-    Element("eGroesse1")->setFocus(Qt::TabFocusReason);
+    control("eGroesse1")->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     std::vector<Ereignis> panel;
     for (const Ereignis& e : Ereignisse())
@@ -416,7 +407,7 @@ TEST_F(Zugaenglichkeit, StatusBarHasThreePanelsAndAnnouncesTheHint) {
 
     // Leaving it empty refuses the entry, and that is announced too.
     Ereignisse().clear();
-    QTest::keyClick(Element("eGroesse1"), Qt::Key_Tab);
+    QTest::keyClick(control("eGroesse1"), Qt::Key_Tab);
     QApplication::processEvents();
     ASSERT_FALSE(Ereignisse().empty());
     bool gemeldet = false;

@@ -1,6 +1,7 @@
 #include "decimal_separator.h"
 #include "fault_box_probe.h"
 #include "form1.h"
+#include "shown_window_test.h"
 #include "status_bar.h"
 #include "string_grid.h"
 
@@ -33,14 +34,11 @@ const Spalte kX = {"x", "x", "x", "x", "x", "x", "x"};
 
 // The shown, active main window under the decimal separator ",", driven by real keys and mouse
 // clicks sent where a user's would go.
-class EingabeTest : public ::testing::Test {
+class EingabeTest : public ShownWindowTest {
 protected:
     void SetUp() override {
         SetzeDezimaltrenner(',');
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ShownWindowTest::SetUp();
     }
 
     void TearDown() override {
@@ -49,16 +47,11 @@ protected:
         SetzeDezimaltrenner('.');
     }
 
-    template <class T = QWidget> T* C(const char* name) const {
-        T* w = form->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    TStringGrid* G(const char* name) const { return C<TStringGrid>(name); }
-    QRadioButton* R(const char* name) const { return C<QRadioButton>(name); }
-    QLineEdit* E(const char* name) const { return C<QLineEdit>(name); }
+    TStringGrid* G(const char* name) const { return control<TStringGrid>(name); }
+    QRadioButton* R(const char* name) const { return control<QRadioButton>(name); }
+    QLineEdit* E(const char* name) const { return control<QLineEdit>(name); }
 
-    QString Hinweis() const { return C<TStatusBar>("StatusBar1")->panelText(2); }
+    QString Hinweis() const { return control<TStatusBar>("StatusBar1")->panelText(2); }
 
     static Spalte Lies(const TStringGrid* gitter, int spalte) {
         Spalte s;
@@ -111,11 +104,9 @@ protected:
     }
 
     void KlickeSeite(int seite) {
-        QTabBar* leiste = C<QTabWidget>("PageControl1")->tabBar();
+        QTabBar* leiste = control<QTabWidget>("PageControl1")->tabBar();
         QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(seite).center());
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(EingabeTest, KeyboardOnlyFromStartFillsEveryGridWithTheWorkedExample) {
@@ -181,8 +172,8 @@ TEST_F(EingabeTest, EnteringShowsTheHintAndAnEmptyEntryIsRefused) {
             EXPECT_EQ(Lies(g, spalte), kLeer) << g << spalte;
         }
     }
-    EXPECT_EQ(C<TStatusBar>("StatusBar1")->panelText(0), "");
-    EXPECT_EQ(C<TStatusBar>("StatusBar1")->panelText(1), "");
+    EXPECT_EQ(control<TStatusBar>("StatusBar1")->panelText(0), "");
+    EXPECT_EQ(control<TStatusBar>("StatusBar1")->panelText(1), "");
 }
 
 TEST_F(EingabeTest, ErrorControlsFollowEverySequenceOfSourceAndKind) {
@@ -197,14 +188,14 @@ TEST_F(EingabeTest, ErrorControlsFollowEverySequenceOfSourceAndKind) {
         bool manuell = false;
         bool relativ = false;
         const auto pruefe = [&](const char* schritt) {
-            EXPECT_EQ(C(t.fehler)->isVisible(), manuell) << schritt;
-            EXPECT_EQ(C(t.prozent)->isVisible(), manuell && relativ) << schritt;
+            EXPECT_EQ(control(t.fehler)->isVisible(), manuell) << schritt;
+            EXPECT_EQ(control(t.prozent)->isVisible(), manuell && relativ) << schritt;
             EXPECT_EQ(R(t.absolut)->isVisible(), manuell) << schritt;
             EXPECT_EQ(R(t.relativ)->isVisible(), manuell) << schritt;
             EXPECT_EQ(R(t.manuell)->isChecked(), manuell) << schritt;
             EXPECT_EQ(R(t.relativ)->isChecked(), relativ) << schritt;
             for (const char* immer : {t.wert, t.fehlerText, t.automatisch, t.manuell}) {
-                EXPECT_TRUE(C(immer)->isVisible()) << schritt << immer;
+                EXPECT_TRUE(control(immer)->isVisible()) << schritt << immer;
             }
             // Every selection ran the exit handler, which refuses the empty value.
             EXPECT_EQ(Hinweis(), kUngueltig) << schritt;
@@ -358,8 +349,8 @@ TEST_F(EingabeTest, ReturnAndSwitchingWindowsRunNoExitHandler) {
 TEST_F(EingabeTest, ClickingATabOrAGridAfterTypingRunsExactlyOneExitHandler) {
     Eingabe("eGroesse1", "0");
     KlickeSeite(1);
-    EXPECT_EQ(Fokus(), C<QTabWidget>("PageControl1")->tabBar());
-    EXPECT_EQ(C<QTabWidget>("PageControl1")->currentWidget(), C("tsSumme"));
+    EXPECT_EQ(Fokus(), control<QTabWidget>("PageControl1")->tabBar());
+    EXPECT_EQ(control<QTabWidget>("PageControl1")->currentWidget(), control("tsSumme"));
     EXPECT_EQ(SchliesseMeldungen().size(), 1u);
     EXPECT_EQ(Hinweis(), "");
 
@@ -380,11 +371,11 @@ TEST_F(EingabeTest, ClickingATabOrAGridAfterTypingRunsExactlyOneExitHandler) {
 // runs, not even the one that "0" would fault in.
 TEST_F(EingabeTest, ClickingAPictureOrTheBarePageLeavesTheFieldFocused) {
     Eingabe("eGroesse1", "0");
-    QWidget* bild = C("imEinzeln");
+    QWidget* bild = control("imEinzeln");
     QTest::mouseClick(bild, Qt::LeftButton, {}, bild->rect().center());
     EXPECT_EQ(Fokus(), E("eGroesse1")) << "picture";
     // Left of the grid, above the picture: nothing but the page itself.
-    QWidget* seite = C("tsEinzeln");
+    QWidget* seite = control("tsEinzeln");
     const QPoint leer(4, 30);
     ASSERT_EQ(seite->childAt(leer), nullptr);
     QTest::mouseClick(seite, Qt::LeftButton, {}, leer);
@@ -404,13 +395,8 @@ TEST_F(EingabeTest, ValueZeroShowsTheBoxAndKeepsTheGridsAsTheyWere) {
 
     const auto gesehen = SchliesseMeldungen();
     ASSERT_EQ(gesehen.size(), 1u);
-    EXPECT_EQ(gesehen[0].text, "Gleitkommadivision durch Null.");
-    EXPECT_EQ(gesehen[0].titel, "entry_handling_test");
-    EXPECT_EQ(gesehen[0].symbol, QMessageBox::Critical);
-    EXPECT_EQ(gesehen[0].knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-    EXPECT_EQ(gesehen[0].knopfzahl, 1);
-    EXPECT_TRUE(gesehen[0].modal);
-    EXPECT_EQ(gesehen[0].eltern, form.get());
+    PruefeFehlerkasten(gesehen[0], "Gleitkommadivision durch Null.", "entry_handling_test",
+                       form.get());
 
     // After OK the focus move into the field has completed, with its hint.
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -480,7 +466,7 @@ TEST_F(EingabeTest, AFaultInAClickHandlerKeepsItsVisibilityChanges) {
     EXPECT_TRUE(E("eFehler1")->isVisible());
     EXPECT_TRUE(R("rbAbs1")->isVisible());
     EXPECT_TRUE(R("rbRel1")->isVisible());
-    EXPECT_FALSE(C("Label1")->isVisible());
+    EXPECT_FALSE(control("Label1")->isVisible());
     EXPECT_EQ(Fokus(), R("rbMan1"));
 }
 
@@ -521,7 +507,7 @@ TEST_F(EingabeTest, ArrowKeysOnTheRadioButtonsMoveAndSelectInTabOrder) {
     Taste(Qt::Key_Down);
     EXPECT_EQ(Fokus(), R("rbRel1"));
     EXPECT_TRUE(R("rbRel1")->isChecked());
-    EXPECT_TRUE(C("Label1")->isVisible());
+    EXPECT_TRUE(control("Label1")->isVisible());
     Taste(Qt::Key_Down);
     EXPECT_EQ(Fokus(), E("eFehler1"));
     EXPECT_EQ(Hinweis(), kTab);
@@ -531,7 +517,7 @@ TEST_F(EingabeTest, ArrowKeysOnTheRadioButtonsMoveAndSelectInTabOrder) {
     Taste(Qt::Key_Up);
     EXPECT_EQ(Fokus(), E("eGroesse1"));
     EXPECT_TRUE(R("rbAbs1")->isChecked());
-    EXPECT_FALSE(C("Label1")->isVisible());
+    EXPECT_FALSE(control("Label1")->isVisible());
     Tab();
     Tab();
     Tab();

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -52,4 +53,17 @@ inline std::vector<GeseheneMeldung> SchliesseMeldungen() {
     // Let the window take the focus back.
     QTest::qWait(20);
     return gesehen;
+}
+
+// Checks that `meldung` was a fault box as the program shows one: `text` under the title
+// `titel`, the error icon, OK as its only button, modal over `eltern`.
+inline void PruefeFehlerkasten(const GeseheneMeldung& meldung, const QString& text,
+                               const QString& titel, const QWidget* eltern) {
+    EXPECT_EQ(meldung.text, text);
+    EXPECT_EQ(meldung.titel, titel);
+    EXPECT_EQ(meldung.symbol, QMessageBox::Critical);
+    EXPECT_EQ(meldung.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(meldung.knopfzahl, 1);
+    EXPECT_TRUE(meldung.modal);
+    EXPECT_EQ(meldung.eltern, eltern);
 }

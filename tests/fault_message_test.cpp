@@ -79,13 +79,8 @@ TEST_F(FehlermeldungTest, AFaultEndsTheHandlerAndOpensTheRealBoxOnlyAfterTheEven
 
     const auto gesehen = SchliesseMeldungen();
     ASSERT_EQ(gesehen.size(), 1u);
-    EXPECT_EQ(gesehen[0].text, "Gleitkommadivision durch Null.");
-    EXPECT_EQ(gesehen[0].titel, "fault_message_test");
-    EXPECT_EQ(gesehen[0].symbol, QMessageBox::Critical);
-    EXPECT_EQ(gesehen[0].knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-    EXPECT_EQ(gesehen[0].knopfzahl, 1);
-    EXPECT_TRUE(gesehen[0].modal);
-    EXPECT_EQ(gesehen[0].eltern, fenster.get());
+    PruefeFehlerkasten(gesehen[0], "Gleitkommadivision durch Null.", "fault_message_test",
+                       fenster.get());
 
     // The loop goes on, and the window has its focus back.
     EXPECT_FALSE(FehlermeldungAussteht());

@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "illustrations/icon.h"
+#include "shown_window_test.h"
 #include "startup.h"
 #include "status_bar.h"
 #include "string_grid.h"
@@ -30,22 +31,9 @@ void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
-// A shown, active main window, as the user first sees it.
-class MainWindow : public ::testing::Test {
+// The main window driven by keys, as a user would.
+class MainWindow : public ShownWindowTest {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    template <typename T = QWidget> T* control(const char* name) const {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     // The control that has the keyboard focus, seen through focus proxies (the tab bar stands
     // for the page control).
     QString focused() const {
@@ -73,8 +61,6 @@ protected:
         }
         return seen;
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 struct Control {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "form1.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A shown, active main window, as the user first sees it; each test gets a new one.
+class ShownWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // The window's control named `name`, as a T; null, and a failed test, if there is none.
+    template <typename T = QWidget> T* control(const char* name) const {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    std::unique_ptr<TForm1> form;
+};
