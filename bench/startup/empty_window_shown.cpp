@@ -6,15 +6,19 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstring>
 
+// The main window's client size, so that both programs paint the same area.
+constexpr QSize kClientSize(689, 453);
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(689, 453);
+    window.resize(kClientSize);
     if (argc > 1 && std::strcmp(argv[1], "--text") == 0) {
         new QLabel("Größe:", &window);
     }
