@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,12 @@ struct Pixel {
     const char* what;
 };
 
+// Each landmark is checked on its own, so a failure names every pixel that is off.
+void ExpectPixels(const QImage& image, std::span<const Pixel> pixels, const char* picture) {
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(At(image, p.x, p.y), p.colour) << picture << ": " << p.what;
+}
+
 // The landmarks the pictures are drawn to show, checked one by one.
 TEST(Pictures, SingleQuantityShowsItsBoundsAndValue) {
     const QImage image = BildEinzeln();
@@ -137,8 +144,7 @@ TEST(Pictures, SingleQuantityShowsItsBoundsAndValue) {
         {300, 46, Background, "above the bar"},
         {300, 73, Background, "below the bar"},
     };
-    for (const Pixel& p : pixels)
-        EXPECT_EQ(At(image, p.x, p.y), p.colour) << p.what;
+    ExpectPixels(image, pixels, "single quantity");
 }
 
 TEST(Pictures, SumAndDifferenceShowBoundaryLinesAndTheirEdges) {
@@ -155,8 +161,7 @@ TEST(Pictures, SumAndDifferenceShowBoundaryLinesAndTheirEdges) {
         {348, 100, Yellow, "lower pair: quantity 2's yellow begins at 348"},
         {340, 118, Set2.pale, "bottom row under quantity 2's error block"},
     };
-    for (const Pixel& p : sumPixels)
-        EXPECT_EQ(At(sum, p.x, p.y), p.colour) << "sum: " << p.what;
+    ExpectPixels(sum, sumPixels, "sum");
 
     const QImage difference = BildDifferenz();
     const Pixel differencePixels[] = {
@@ -172,8 +177,7 @@ TEST(Pictures, SumAndDifferenceShowBoundaryLinesAndTheirEdges) {
         {230, 40, Set1.pale, "quantity 2 begins at 230"},
         {460, 118, Set1.pale, "bottom row under quantity 2's error block"},
     };
-    for (const Pixel& p : differencePixels)
-        EXPECT_EQ(At(difference, p.x, p.y), p.colour) << "difference: " << p.what;
+    ExpectPixels(difference, differencePixels, "difference");
 }
 
 TEST(Pictures, ProductShowsItsValueLinesAndBand) {
@@ -193,8 +197,7 @@ TEST(Pictures, ProductShowsItsValueLinesAndBand) {
         {458, 60, Background, "right of the band"},
         {300, 116, Background, "below the band"},
     };
-    for (const Pixel& p : pixels)
-        EXPECT_EQ(At(image, p.x, p.y), p.colour) << p.what;
+    ExpectPixels(image, pixels, "product");
 }
 
 TEST(Pictures, AreTheSameAtEveryCall) {
