@@ -1,6 +1,7 @@
 #include "leading_digits.h"
 
 #include "big_unsigned.h"
+#include "extended_format.h"
 
 #include <bit>
 #include <optional>
@@ -10,11 +11,11 @@ namespace {
 constexpr int kLeadingDigitCount = 18;
 constexpr std::uint64_t kLowestLeadingDigits = 100'000'000'000'000'000;  // 10^17
 constexpr std::uint64_t kLeadingDigitsLimit = 1'000'000'000'000'000'000; // 10^18
-constexpr int kSignificandBits = 64;
 
-// round(log10(2) * 2^32): (e * it) >> 32 is floor(e * log10(2)) for every |e| <= 16600,
-// which holds all binary exponents of extended values (checked against exact powers of 2).
+// round(log10(2) * 2^32): (e * it) >> 32 is floor(e * log10(2)) for every
+// |e| <= kLargestLog10Exponent (the tests check each one against the exact power of 2).
 constexpr std::int64_t kLog10Of2Shifted32 = 1'292'913'986;
+constexpr int kLog10Shift = 32;
 
 // 10^k = 5^k * 2^k with 5^|k| in one limb scales within 128 bits.
 constexpr int kLargestFastScale = kLargestLimbPowerOf5;
@@ -29,8 +30,7 @@ struct ScaledValue {
 // N is floor(log10(m * 2^e)) + 1; m * 2^e lies in [2^(e+63), 2^(e+64)), so the estimate from
 // the lower end is N itself or one below it.
 int estimateDecimalExponent(int binaryExponent) {
-    const std::int64_t topBitExponent = binaryExponent + kSignificandBits - 1;
-    return static_cast<int>((topBitExponent * kLog10Of2Shifted32) >> 32) + 1;
+    return floorLog10OfPowerOf2(binaryExponent + kSignificandBits - 1) + 1;
 }
 
 // Compares the remainder r of a division by d with d / 2 without overflowing: r against d - r.
@@ -100,6 +100,11 @@ std::uint64_t roundHalfToEven(const ScaledValue& value) {
 }
 
 } // namespace
+
+int floorLog10OfPowerOf2(int exponent) noexcept {
+    // The shift of a negative product rounds towards minus infinity, as floor needs.
+    return static_cast<int>((std::int64_t{exponent} * kLog10Of2Shifted32) >> kLog10Shift);
+}
 
 LeadingDigits leadingDigits(std::uint64_t significand, int binaryExponent) noexcept {
     int decimalExponent = estimateDecimalExponent(binaryExponent);

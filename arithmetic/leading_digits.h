@@ -13,3 +13,11 @@ struct LeadingDigits {
 // 10^(18-N) rounded to the nearest integer, ties to even; when that rounding reaches 10^18,
 // D is 10^17 and N one larger. Exact for every such value; never fails.
 LeadingDigits leadingDigits(std::uint64_t significand, int binaryExponent) noexcept;
+
+// The binary exponents for which floorLog10OfPowerOf2 is exact; every finite extended value
+// m * 2^e, with m of 64 bits, lies between 2^-16445 and 2^16384.
+inline constexpr int kLargestLog10Exponent = 16600;
+
+// Takes e with |e| <= kLargestLog10Exponent; gives floor(e * log10(2)), the k with
+// 10^k <= 2^e < 10^(k+1). Never fails.
+int floorLog10OfPowerOf2(int exponent) noexcept;

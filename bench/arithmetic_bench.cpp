@@ -4,6 +4,7 @@
 
 #include "decimal_separator.h"
 #include "entry_reader.h"
+#include "extended_format.h"
 #include "memory_cells.h"
 #include "number_text.h"
 #include "quantity.h"
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -71,15 +71,10 @@ const std::vector<Extended>& extremeValues() {
     static const std::vector<Extended> values = [] {
         std::vector<Extended> v;
         std::mt19937_64 random(kSeed);
-        std::uniform_int_distribution<int> exponentFields(1, 0x7ffe);
+        std::uniform_int_distribution<int> exponentFields(1, kLargestFiniteBiasedExponent);
         for (int i = 0; i < kSetSize; ++i) {
-            const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
             const auto field = static_cast<std::uint16_t>(exponentFields(random));
-            Extended x = 0;
-            std::memcpy(&x, &significand, sizeof significand);
-            std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand, &field,
-                        sizeof field);
-            v.push_back(x);
+            v.push_back(fromBits({false, field, random() | kIntegerBit}));
         }
         return v;
     }();

@@ -1,6 +1,8 @@
 // ZahlZuText against texts derived from the exact binary value by big-integer arithmetic.
 
 #include "decimal_separator.h"
+#include "extended_format.h"
+#include "leading_digits.h"
 #include "number_text.h"
 #include "oracle/exact_binary.h"
 #include "oracle/number_text_rules.h"
@@ -15,10 +17,8 @@
 
 namespace {
 
-constexpr int kLowestPowerOfTen = -4951;  // below the smallest subnormal
-constexpr int kHighestPowerOfTen = 4932;  // the largest below LDBL_MAX
-constexpr int kMaxBiasedExponent = 32766; // all ones is infinity or NaN
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr int kLowestPowerOfTen = -4951; // below the smallest subnormal
+constexpr int kHighestPowerOfTen = 4932; // the largest below LDBL_MAX
 constexpr int kShownMismatches = 10;
 
 struct Case {
@@ -109,13 +109,13 @@ TEST(NumberTextOracle, RandomBitPatterns) {
     for (int i = 0; i < 60000; ++i) {
         const bool negative = Draw(random, 0, 1) == 1;
         const bool zeroExponent = Draw(random, 0, 99) == 0;
-        const int exponent =
-            zeroExponent ? 0 : static_cast<int>(Draw(random, 1, kMaxBiasedExponent));
+        const auto exponent = static_cast<std::uint16_t>(
+            zeroExponent ? 0 : Draw(random, 1, kLargestFiniteBiasedExponent));
         std::uint64_t significand = random();
         if (!zeroExponent) {
             significand |= kIntegerBit;
         }
-        cases.push_back({ExtendedFromBits(negative, exponent, significand), SomeSeparator(random)});
+        cases.push_back({fromBits({negative, exponent, significand}), SomeSeparator(random)});
     }
     ExpectOracleTexts(cases);
 }
@@ -143,7 +143,7 @@ TEST(NumberTextOracle, TiesAtTheSixteenthDigit) {
         const long double tie = static_cast<long double>(leading * 10 + 5);
         cases.push_back({Draw(random, 0, 1) ? tie : -tie, ','});
     }
-    for (int e = -16445; e <= 16383; e += 2) {
+    for (int e = kExtendedFormat.lowestBitExponent; e <= kExtendedFormat.maxExponent; e += 2) {
         cases.push_back({std::ldexp(1.0L, e), ','});
     }
     for (int i = 0; i < 5000; ++i) {
@@ -172,6 +172,22 @@ TEST(NumberTextOracle, BordersOfTheForms) {
         }
     }
     ExpectOracleTexts(cases);
+}
+
+// The decimal magnitude's estimate from the binary exponent alone, against exact powers of 2
+// over every exponent it claims.
+TEST(NumberTextOracle, DecimalExponentOfEveryPowerOfTwo) {
+    int mismatches = 0;
+    for (int e = -kLargestLog10Exponent; e <= kLargestLog10Exponent; ++e) {
+        const Dyadic power{false, 1, e};
+        const int k = floorLog10OfPowerOf2(e);
+        const bool exact =
+            CompareWithPowerOfTen(power, k) >= 0 && CompareWithPowerOfTen(power, k + 1) < 0;
+        if (!exact && ++mismatches <= kShownMismatches) {
+            ADD_FAILURE() << "2^" << e << " is not between 10^" << k << " and 10^" << k + 1;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "decimal_comma_test.h"
 #include "decimal_separator.h"
+#include "extended_format.h"
 #include "leading_digits.h"
 #include "number_text.h"
 
@@ -19,19 +20,6 @@
 namespace {
 
 using NumberText = DecimalCommaTest;
-
-// Builds an extended value from its three fields, including encodings arithmetic never makes.
-Extended fromFields(bool negative, int exponentField, std::uint64_t significand) {
-    Extended x = 0;
-    const std::uint16_t signAndExponent =
-        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponentField);
-    std::memcpy(&x, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand, &signAndExponent,
-                sizeof signAndExponent);
-    return x;
-}
-
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
 // The exact decimal digits of m * 2^e for e >= 0, by plain schoolbook arithmetic in base 10^9.
 std::string exactIntegerDigits(unsigned __int128 m, int e) {
@@ -118,9 +106,10 @@ TEST_F(NumberText, WritesTheWorkedExamples) {
         {"negative infinity", -INFINITY, "-INF"},
         {"quiet NaN", NAN, "NAN"},
         {"negative NaN", -NAN, "NAN"},
-        {"unnormal (no integer bit)", fromFields(false, 16383, 0x4000'0000'0000'0000), "NAN"},
-        {"pseudo-infinity", fromFields(false, 0x7fff, 0), "NAN"},
-        {"pseudo-denormal", fromFields(false, 0, kIntegerBit), "0"},
+        {"unnormal (no integer bit)", fromBits({false, kExponentBias, 0x4000'0000'0000'0000}),
+         "NAN"},
+        {"pseudo-infinity", fromBits({false, kSpecialBiasedExponent, 0}), "NAN"},
+        {"pseudo-denormal", fromBits({false, 0, kIntegerBit}), "0"},
     };
     for (const WrittenCase& c : cases) {
         EXPECT_EQ(ZahlZuText(c.value), c.text) << c.what;
@@ -362,21 +351,22 @@ TEST_F(NumberText, LeavesTheFloatingPointStateAlone) {
 // rounded to 18 significant digits, ties to even.
 TEST_F(NumberText, LeadingDigitsAreExactOverTheWholeRange) {
     std::mt19937_64 random(20261230);
-    std::uniform_int_distribution<int> exponentFields(1, 0x7ffe);
+    std::uniform_int_distribution<int> exponentFields(1, kLargestFiniteBiasedExponent);
     for (int i = 0; i < 100'000; ++i) {
         const std::uint64_t significand = random() | kIntegerBit;
         // Every fourth value sits at the exponent range's ends, where the big integers are longest.
-        int field = exponentFields(random);
+        auto field = static_cast<std::uint16_t>(exponentFields(random));
         if (i % 4 == 0) {
-            field = i % 8 == 0 ? 1 + field % 64 : 0x7ffe - field % 64;
+            field = static_cast<std::uint16_t>(
+                i % 8 == 0 ? 1 + field % 64 : kLargestFiniteBiasedExponent - field % 64);
         }
-        const Extended x = fromFields(false, field, significand);
+        const Extended x = fromBits({false, field, significand});
         char printed[64];
         std::snprintf(printed, sizeof printed, "%.17Le", x);
         std::string digits = std::string(1, printed[0]) + std::string(printed + 2, 17);
         const int n = std::atoi(printed + 20) + 1;
 
-        const LeadingDigits leading = leadingDigits(significand, field - 16383 - 63);
+        const LeadingDigits leading = leadingDigits(significand, lowestBitExponent(field));
         ASSERT_EQ(std::to_string(leading.digits), digits) << printed;
         ASSERT_EQ(leading.decimalExponent, n) << printed;
     }
@@ -415,14 +405,15 @@ void expectRoundTrip(Extended x) {
 
 TEST_F(NumberText, RoundTripsRandomExtendedValues) {
     std::mt19937_64 random(4932);
-    std::uniform_int_distribution<int> exponentFields(1, 0x7ffe);
+    std::uniform_int_distribution<int> exponentFields(1, kLargestFiniteBiasedExponent);
     for (int i = 0; i < 200'000; ++i) {
         expectRoundTrip(
-            fromFields(random() % 2 != 0, exponentFields(random), random() | kIntegerBit));
+            fromBits({random() % 2 != 0, static_cast<std::uint16_t>(exponentFields(random)),
+                      random() | kIntegerBit}));
     }
     // The band's upper neighbours, densely.
     for (std::uint64_t step = 0; step < 2000; ++step) {
-        expectRoundTrip(fromFields(false, 1, kIntegerBit + step * 0x0000'0100'0000'0000));
+        expectRoundTrip(fromBits({false, 1, kIntegerBit + step * 0x0000'0100'0000'0000}));
     }
 }
 

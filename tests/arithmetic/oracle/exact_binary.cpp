@@ -1,5 +1,7 @@
 #include "exact_binary.h"
 
+#include "extended_format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,8 +10,6 @@
 
 namespace {
 
-constexpr int kExtendedBias = 16383;
-constexpr int kExtendedFractionBits = 63;
 constexpr int kDoubleBias = 1023;
 constexpr int kDoubleFractionBits = 52;
 
@@ -25,27 +25,15 @@ void ShiftedQuotient(const BigInt& num, const BigInt& den, int shift, BigInt& qu
     boost::multiprecision::divide_qr(dividend, divisor, quotient, remainder);
 }
 
-// Bits 64 to 79 of the extended format: sign and biased exponent.
-int SignAndExponent(long double x) {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &x, sizeof bytes);
-    return bytes[8] | (bytes[9] << 8);
-}
-
 } // namespace
 
 bool HasZeroExponentField(long double x) {
-    return (SignAndExponent(x) & 0x7fff) == 0;
+    return bitsOf(x).biasedExponent == 0;
 }
 
 Dyadic ExactValue(long double x) {
-    std::uint64_t significand;
-    std::memcpy(&significand, &x, sizeof significand);
-    const int signAndExponent = SignAndExponent(x);
-    const int exponentField = signAndExponent & 0x7fff;
-    // A zero exponent field scales like the smallest normal exponent.
-    const int unbiased = (exponentField == 0 ? 1 : exponentField) - kExtendedBias;
-    return {(signAndExponent & 0x8000) != 0, significand, unbiased - kExtendedFractionBits};
+    const ExtendedBits bits = bitsOf(x);
+    return {bits.negative, bits.significand, lowestBitExponent(bits.biasedExponent)};
 }
 
 Dyadic ExactValue(double x) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extended_format.h"
+
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <cstdint>
@@ -35,7 +37,8 @@ struct BinaryFormat {
     int maxExponent;
 };
 
-inline constexpr BinaryFormat kExtendedFormat{64, -16445, 16383};
+inline constexpr BinaryFormat kExtendedFormat{kSignificandBits, lowestBitExponent(0),
+                                              kLargestFiniteBiasedExponent - kExponentBias};
 inline constexpr BinaryFormat kDoubleFormat{53, -1074, 1023};
 
 // Takes num / den > 0 (or num = 0); gives it rounded to nearest, ties to even, in `format`,

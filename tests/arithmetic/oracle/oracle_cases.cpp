@@ -1,28 +1,15 @@
 #include "oracle_cases.h"
 
-#include <cstdio>
-#include <cstring>
+#include "extended_format.h"
 
-long double ExtendedFromBits(bool negative, int biasedExponent, std::uint64_t significand) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    const int signAndExponent = (negative ? 0x8000 : 0) | biasedExponent;
-    bytes[8] = static_cast<unsigned char>(signAndExponent & 0xff);
-    bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
-    long double x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
-}
+#include <cstdio>
 
 std::string HexBits(long double x) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &x, sizeof x);
-    std::string hex;
-    for (int i = 9; i >= 0; --i) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
-        hex += pair;
-    }
+    const ExtendedBits bits = bitsOf(x);
+    const unsigned signAndExponent = (bits.negative ? 0x8000u : 0u) | bits.biasedExponent;
+    char hex[21];
+    std::snprintf(hex, sizeof hex, "%04x%016llx", signAndExponent,
+                  static_cast<unsigned long long>(bits.significand));
     return hex;
 }
 

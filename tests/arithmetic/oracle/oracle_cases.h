@@ -8,10 +8,6 @@
 // A fixed seed keeps every run of the oracle suites on the same cases.
 inline constexpr std::uint64_t kOracleSeed = 0x70'7a'6c'69'6e'2d'31'31;
 
-// Gives a finite extended value with the given sign, biased exponent (0 to 32766) and
-// significand; the caller keeps the integer bit set for a normal value.
-long double ExtendedFromBits(bool negative, int biasedExponent, std::uint64_t significand);
-
 // Gives the 80 bits of x as 20 hex digits, sign and exponent first, for failure messages.
 std::string HexBits(long double x);
 

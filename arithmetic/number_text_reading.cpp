@@ -1,17 +1,19 @@
+// TextZuZahl in three steps: the text is scanned into its digits and exponent; the digits
+// are reduced to their significant ones and a power of ten; that decimal is rounded to
+// extended, in one exact operation where both factors are exact, else by the C library.
+
 #include "number_text.h"
 
 #include "decimal_separator.h"
-#include "leading_digits.h"
+#include "extended_format.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cfenv>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <locale.h>
 #include <new>
 #include <optional>
@@ -21,129 +23,13 @@ EConvertError::EConvertError(std::string_view text)
 
 namespace {
 
-// ---- Writing ----
-
-constexpr int kExponentBias = 16383;
-constexpr std::uint16_t kSignBit = 0x8000;
-constexpr std::uint16_t kExponentMask = 0x7fff;
-constexpr int kSpecialExponentField = kExponentMask; // infinities and NaNs
-constexpr int kSignificandBits = 64;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-
-constexpr int kTextDigitCount = 15;
-constexpr std::uint64_t kCutDivisor = 1000;      // 18 leading digits down to 15
-constexpr std::uint64_t kCutRoundingPoint = 500; // the 16th to 18th digits from which to round up
-constexpr std::uint64_t kTextDigitsLimit = 1'000'000'000'000'000; // 10^15
-constexpr int kLowestFixedExponent = -3;                          // 0.0001 has N = -3
-constexpr int kHighestFixedExponent = 15;                         // 999999999999999 has N = 15
-constexpr std::size_t kLongestText = 23; // "-", 15 digits, separator, "E-", 4 exponent digits
-
-// The fields of an x87 extended value: sign, 15-bit exponent, 64-bit significand with its
-// explicit integer bit.
-struct ExtendedFields {
-    bool negative;
-    int exponentField;
-    std::uint64_t significand;
-};
-
-ExtendedFields decompose(Extended x) {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    static_assert(sizeof(Extended) >= sizeof significand + sizeof signAndExponent);
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
-                sizeof signAndExponent);
-    return {(signAndExponent & kSignBit) != 0, signAndExponent & kExponentMask, significand};
-}
-
-// Gives the text of a value with no digits to show, or nothing for a normal value.
-// Encodings without the integer bit (unnormals, pseudo-infinities) are invalid operands to the
-// x87 and read as not a number, as the processor itself treats them.
-std::optional<std::string> textWithoutDigits(const ExtendedFields& fields) {
-    if (fields.exponentField == 0) {
-        return std::string("0");
-    }
-    const bool integerBit = (fields.significand & kIntegerBit) != 0;
-    if (fields.exponentField == kSpecialExponentField) {
-        if (integerBit && (fields.significand & ~kIntegerBit) == 0) {
-            return std::string(fields.negative ? "-INF" : "INF");
-        }
-        return std::string("NAN");
-    }
-    if (!integerBit) {
-        return std::string("NAN");
-    }
-    return std::nullopt;
-}
-
-// The digits d1..dk of the text, without trailing zeros, and N: |x| ~ 0.d1..dk * 10^N.
-struct TextDigits {
-    std::array<char, kTextDigitCount> digits;
-    int count;
-    int decimalExponent;
-};
-
-// Cuts the 18 leading digits to 15, judged on those 18 digits alone, a tie away from zero.
-TextDigits cutToTextDigits(const LeadingDigits& leading) {
-    std::uint64_t head = leading.digits / kCutDivisor;
-    int decimalExponent = leading.decimalExponent;
-    if (leading.digits % kCutDivisor >= kCutRoundingPoint) {
-        ++head;
-    }
-    if (head == kTextDigitsLimit) {
-        head /= 10;
-        ++decimalExponent;
-    }
-    TextDigits text{{}, kTextDigitCount, decimalExponent};
-    for (int i = kTextDigitCount - 1; i >= 0; --i) {
-        text.digits[i] = static_cast<char>('0' + head % 10);
-        head /= 10;
-    }
-    while (text.digits[text.count - 1] == '0') {
-        --text.count;
-    }
-    return text;
-}
-
-void appendFixedForm(std::string& out, const TextDigits& text, char separator) {
-    const int n = text.decimalExponent;
-    if (n <= 0) {
-        out += '0';
-        out += separator;
-        out.append(-n, '0');
-        out.append(text.digits.data(), text.count);
-        return;
-    }
-    if (text.count <= n) {
-        out.append(text.digits.data(), text.count);
-        out.append(n - text.count, '0');
-        return;
-    }
-    out.append(text.digits.data(), n);
-    out += separator;
-    out.append(text.digits.data() + n, text.count - n);
-}
-
-void appendScientificForm(std::string& out, const TextDigits& text, char separator) {
-    out += text.digits[0];
-    if (text.count > 1) {
-        out += separator;
-        out.append(text.digits.data() + 1, text.count - 1);
-    }
-    out += 'E';
-    const int exponent = text.decimalExponent - 1;
-    if (exponent < 0) {
-        out += '-';
-    }
-    out += std::to_string(exponent < 0 ? -exponent : exponent);
-}
-
-// ---- Reading ----
-
+// Exponent digits are taken only while the exponent is below this; the digits after it are
+// left over and refuse the text, so that no run of exponent digits can overflow.
 constexpr int kExponentStop = 500;
-constexpr int kFastPathDigits = 19;                             // below 10^19 < 2^64: exact integer
-constexpr int kFastPathScale = 27;                              // 10^27 = 5^27 * 2^27 is exact
-constexpr std::int64_t kMaxIntegerDigits = LDBL_MAX_10_EXP + 1; // digits of LDBL_MAX
+constexpr int kFastPathDigits = 19; // below 10^19 < 2^64: exact integer
+constexpr int kFastPathScale = 27;  // 10^27 = 5^27 * 2^27 is exact
+constexpr std::int64_t kMaxIntegerDigits = kLargestDecimalExponent + 1; // of the largest value
+constexpr std::size_t kExponentTextLength = 21; // "e", a sign and the digits of an int64
 
 // The pieces of an accepted text: its digits before and after the separator and its exponent.
 struct NumberTextParts {
@@ -194,6 +80,7 @@ private:
     std::size_t position_ = 0;
 };
 
+// Gives the pieces of a text in the accepted syntax, or nothing for any other text.
 std::optional<NumberTextParts> scanNumberText(std::string_view text, char separator) {
     TextScanner scanner(text);
     NumberTextParts parts{false, {}, {}, 0};
@@ -245,6 +132,7 @@ void dropTrailingZeros(std::string_view& digits, std::int64_t& scale) {
     digits = digits.substr(0, kept);
 }
 
+// Leading zeros fall away; so do trailing ones, into the scale.
 DecimalValue significantDigits(const NumberTextParts& parts) {
     DecimalValue value{parts.integerDigits, parts.fractionDigits,
                        parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size()), 0};
@@ -272,7 +160,7 @@ locale_t cLocale() {
 // gives infinity. Leaves errno and the floating-point environment as it found them.
 Extended roundWithCLibrary(std::string_view head, std::string_view tail, std::int64_t scale) {
     std::string canonical;
-    canonical.reserve(head.size() + tail.size() + 24);
+    canonical.reserve(head.size() + tail.size() + kExponentTextLength);
     canonical.append(head).append(tail).append("e").append(std::to_string(scale));
     const int savedErrno = errno;
     std::fenv_t savedEnvironment;
@@ -311,23 +199,23 @@ std::optional<Extended> roundInOneStep(const DecimalValue& value) {
                             : exact / kExactPowersOf10[-value.scale];
 }
 
-// Gives the magnitude rounded to extended, or nothing when the integer of all digits or the
-// scaled value leaves the extended range.
-std::optional<Extended> magnitude(const DecimalValue& value) {
-    if (value.digitCount() == 0) {
-        return Extended{0};
+// The integer of all digits, as if the separator were left out, must itself be finite: a long
+// enough run of digits is refused even where the separator makes the value small.
+bool integerOfAllDigitsIsFinite(const DecimalValue& value) {
+    if (value.integerDigits < kMaxIntegerDigits) {
+        return true;
     }
     if (value.integerDigits > kMaxIntegerDigits) {
-        return std::nullopt;
+        return false;
     }
-    if (value.integerDigits == kMaxIntegerDigits) {
-        const std::int64_t integerScale = value.integerDigits - value.digitCount();
-        if (std::isinf(roundWithCLibrary(value.head, value.tail, integerScale))) {
-            return std::nullopt;
-        }
-    }
-    if (auto fast = roundInOneStep(value)) {
-        return fast;
+    const std::int64_t integerScale = value.integerDigits - value.digitCount();
+    return !std::isinf(roundWithCLibrary(value.head, value.tail, integerScale));
+}
+
+// Gives the magnitude rounded to extended, or nothing when it leaves the extended range.
+std::optional<Extended> roundToExtended(const DecimalValue& value) {
+    if (auto exact = roundInOneStep(value)) {
+        return exact;
     }
     const Extended rounded = roundWithCLibrary(value.head, value.tail, value.scale);
     if (std::isinf(rounded)) {
@@ -336,29 +224,19 @@ std::optional<Extended> magnitude(const DecimalValue& value) {
     return rounded;
 }
 
-} // namespace
-
-std::string ZahlZuText(Extended x) {
-    const ExtendedFields fields = decompose(x);
-    if (auto fixedText = textWithoutDigits(fields)) {
-        return *fixedText;
+// Gives the magnitude of the significant digits, or nothing when the text is refused for its
+// size.
+std::optional<Extended> magnitude(const DecimalValue& value) {
+    if (value.digitCount() == 0) {
+        return Extended{0};
     }
-    const int binaryExponent = fields.exponentField - kExponentBias - (kSignificandBits - 1);
-    const TextDigits text = cutToTextDigits(leadingDigits(fields.significand, binaryExponent));
-    const char separator = Dezimaltrenner();
-    std::string out;
-    out.reserve(kLongestText);
-    if (fields.negative) {
-        out += '-';
+    if (!integerOfAllDigitsIsFinite(value)) {
+        return std::nullopt;
     }
-    if (text.decimalExponent >= kLowestFixedExponent &&
-        text.decimalExponent <= kHighestFixedExponent) {
-        appendFixedForm(out, text, separator);
-    } else {
-        appendScientificForm(out, text, separator);
-    }
-    return out;
+    return roundToExtended(value);
 }
+
+} // namespace
 
 Extended TextZuZahl(std::string_view text) {
     const std::optional<NumberTextParts> parts = scanNumberText(text, Dezimaltrenner());
