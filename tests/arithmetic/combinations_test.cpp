@@ -3,9 +3,11 @@
 #include "decimal_separator.h"
 #include "entry_reader.h"
 #include "floating_point_fault.h"
+#include "grid_rows.h"
 #include "memory_cells.h"
 #include "quantity.h"
 #include "refresh.h"
+#include "worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +35,15 @@ TGroesse Manuell(double wert, double fehler, Fehlerart art) {
     return g;
 }
 
-// Rows 1 to 7 of one column.
-using Spalte = std::array<std::string, 7>;
-
-Spalte LiesSpalte(const Zellen& gitter, int spalte) {
-    Spalte texte;
+Spaltentexte LiesSpalte(const Zellen& gitter, int spalte) {
+    Spaltentexte texte;
     for (int zeile = 1; zeile <= 7; ++zeile) {
         texte[zeile - 1] = gitter.Lies(spalte, zeile);
     }
     return texte;
 }
 
-Spalte Spalte3(const Zellen& gitter) {
+Spaltentexte Spalte3(const Zellen& gitter) {
     return LiesSpalte(gitter, 3);
 }
 
@@ -59,7 +58,7 @@ using Berechnung = void (*)(const TGroesse&, const TGroesse&, Zellen&);
 struct Kombination {
     const char* name;
     Berechnung berechne;
-    Spalte erwartet;
+    Spaltentexte erwartet;
 };
 
 void ErwarteSpalten(const TGroesse& g1, const TGroesse& g2,
@@ -72,34 +71,23 @@ void ErwarteSpalten(const TGroesse& g1, const TGroesse& g2,
     }
 }
 
-const Spalte kKreuze = {"x", "x", "x", "x", "x", "x", "x"};
+const Spaltentexte kKreuze = {"x", "x", "x", "x", "x", "x", "x"};
 
 TEST_F(Combinations, WorkedExample) {
-    ErwarteSpalten(
-        Automatisch("12,5"), Automatisch("3"),
-        {
-            {"Summe",
-             BerechneSumme,
-             {"15,5", "0,55", "3,54838709677419", "16,05", "14,95", "1,1", "7,09677419354839"}},
-            {"Differenz",
-             BerechneDifferenz,
-             {"9,5", "0,55", "5,78947368421053", "10,05", "8,95", "1,1", "11,5789473684211"}},
-            {"Produkt",
-             BerechneProdukt,
-             {"37,5", "6,4", "17,0666666666667", "43,925", "31,125", "12,8", "34,1333333333333"}},
-            {"Quotient",
-             BerechneQuotient,
-             {"4,16666666666667", "0,73142857142857", "17,5542857142857", "5,02",
-              "3,55714285714286", "1,46285714285714", "35,1085714285713"}},
-        });
+    ErwarteSpalten(Automatisch(kBeispielEingabe1), Automatisch(kBeispielEingabe2),
+                   {
+                       {"Summe", BerechneSumme, kBeispielSumme},
+                       {"Differenz", BerechneDifferenz, kBeispielDifferenz},
+                       {"Produkt", BerechneProdukt, kBeispielProdukt},
+                       {"Quotient", BerechneQuotient, kBeispielQuotient},
+                   });
 }
 
 TEST_F(Combinations, QuantityTwoNeverSet) {
-    const Spalte groesse1 = {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"};
-    ErwarteSpalten(Automatisch("12,5"), TGroesse{},
+    ErwarteSpalten(Automatisch(kBeispielEingabe1), TGroesse{},
                    {
-                       {"Summe", BerechneSumme, groesse1},
-                       {"Differenz", BerechneDifferenz, groesse1},
+                       {"Summe", BerechneSumme, kBeispielGroesse1},
+                       {"Differenz", BerechneDifferenz, kBeispielGroesse1},
                        {"Produkt", BerechneProdukt, kKreuze},
                        {"Quotient", BerechneQuotient, kKreuze},
                    });
@@ -108,11 +96,9 @@ TEST_F(Combinations, QuantityTwoNeverSet) {
 // The difference comes out negative throughout; no absolute value is taken.
 TEST_F(Combinations, QuantityOneNeverSet) {
     ErwarteSpalten(
-        TGroesse{}, Automatisch("3"),
+        TGroesse{}, Automatisch(kBeispielEingabe2),
         {
-            {"Summe",
-             BerechneSumme,
-             {"3", "0,5", "16,6666666666667", "3,5", "2,5", "1", "33,3333333333333"}},
+            {"Summe", BerechneSumme, kBeispielGroesse2},
             {"Differenz",
              BerechneDifferenz,
              {"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}},
@@ -123,7 +109,7 @@ TEST_F(Combinations, QuantityOneNeverSet) {
 
 // The product's guard looks at the lower bound of quantity 2, not at its value.
 TEST_F(Combinations, LowerBoundZeroOfQuantityTwoGivesX) {
-    const TGroesse g1 = Automatisch("12,5");
+    const TGroesse g1 = Automatisch(kBeispielEingabe1);
     for (const TGroesse& g2 :
          {Manuell(1, 1, Fehlerart::Absolut), Manuell(4, 100, Fehlerart::Relativ)}) {
         ASSERT_EQ(g2.UntereGrenze, 0);
@@ -149,10 +135,35 @@ TEST_F(Combinations, AbsoluteErrorIsHalfTheSpreadText) {
                       "-89814050,5", "0,19999999999709", "-2,2268230761931E-7"}}});
 }
 
+struct Zellfall {
+    const char* eingabe1;
+    const char* eingabe2;
+    Berechnung berechne;
+    int zeile;
+    const char* text;
+};
+
+// Value and bounds are computed in extended from the stored doubles, and the percent rows
+// divide before they scale. Beside each line, what a plausible mistake writes instead.
+TEST_F(Combinations, EachCellIsComputedInExtended) {
+    const Zellfall faelle[] = {
+        // Added in double: 178182,504193881.
+        {"262,0041938815", "177920,5", BerechneSumme, kZeileWert, "178182,504193882"},
+        // (a x 100) / W: 0,000846796108433012.
+        {"1,5", "6493,57", BerechneSumme, kZeileRelativerFehler, "0,000846796108433011"},
+    };
+    for (const Zellfall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.eingabe1) + " and " + fall.eingabe2);
+        Zellenspeicher gitter;
+        fall.berechne(Automatisch(fall.eingabe1), Automatisch(fall.eingabe2), gitter);
+        EXPECT_EQ(gitter.Lies(3, fall.zeile), fall.text);
+    }
+}
+
 // A negative lower bound of quantity 2 makes the quotient's upper bound negative; nothing
 // reorders the bounds, so spread and errors come out negative.
 TEST_F(Combinations, QuotientKeepsBoundsAsTheyFall) {
-    ErwarteSpalten(Automatisch("12,5"), Manuell(1, 2, Fehlerart::Absolut),
+    ErwarteSpalten(Automatisch(kBeispielEingabe1), Manuell(1, 2, Fehlerart::Absolut),
                    {{"Quotient",
                      BerechneQuotient,
                      {"12,5", "-8,35", "-66,8", "-12,55", "4,15", "-16,7", "-133,6"}}});
@@ -180,8 +191,8 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
          FaultKind::ZeroDivide},
         {"equal values without error", Manuell(5, 0, Fehlerart::Absolut),
          Manuell(5, 0, Fehlerart::Relativ), BerechneDifferenz, FaultKind::InvalidOp},
-        {"value 0 beside a lower bound", Automatisch("12,5"), nachFehler, BerechneProdukt,
-         FaultKind::ZeroDivide},
+        {"value 0 beside a lower bound", Automatisch(kBeispielEingabe1), nachFehler,
+         BerechneProdukt, FaultKind::ZeroDivide},
     };
     for (const Fehlerfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -193,7 +204,7 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
         } catch (const EMathError& e) {
             EXPECT_EQ(e.Kind(), fall.fehler);
         }
-        const Spalte texte = Spalte3(gitter);
+        const Spaltentexte texte = Spalte3(gitter);
         EXPECT_EQ(texte[0], "0");
         for (int zeile : {2, 4, 5, 6}) {
             EXPECT_NE(texte[zeile - 1], "alt") << "row " << zeile;
@@ -207,12 +218,12 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
 TEST_F(Combinations, EqualValuesShowBoundsBeforeTheFault) {
     Zellenspeicher gitter;
     EXPECT_THROW(BerechneDifferenz(Automatisch("5"), Automatisch("5"), gitter), EMathError);
-    EXPECT_EQ(Spalte3(gitter), (Spalte{"0", "1", "", "1", "-1", "2", ""}));
+    EXPECT_EQ(Spalte3(gitter), (Spaltentexte{"0", "1", "", "1", "-1", "2", ""}));
 }
 
 // A column showing "x" that then faults keeps "x" in rows 3 and 7 beside the new figures.
 TEST_F(Combinations, XThenFault) {
-    const TGroesse g1 = Automatisch("12,5");
+    const TGroesse g1 = Automatisch(kBeispielEingabe1);
     Zellenspeicher gitter;
     BerechneProdukt(g1, TGroesse{}, gitter);
     ASSERT_EQ(Spalte3(gitter), kKreuze);
@@ -221,7 +232,7 @@ TEST_F(Combinations, XThenFault) {
     EXPECT_THROW(SetzeGroesse(g2, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
                  EMathError);
     EXPECT_THROW(BerechneProdukt(g1, g2, gitter), EMathError);
-    EXPECT_EQ(Spalte3(gitter), (Spalte{"0", "6,5", "x", "69,025", "56,025", "13", "x"}));
+    EXPECT_EQ(Spalte3(gitter), (Spaltentexte{"0", "6,5", "x", "69,025", "56,025", "13", "x"}));
 }
 
 // Records every access, to see the order of writes and reads.
@@ -245,8 +256,8 @@ private:
 };
 
 TEST_F(Combinations, OrderOfWritesAndReads) {
-    const TGroesse g1 = Automatisch("12,5");
-    const TGroesse g2 = Automatisch("3");
+    const TGroesse g1 = Automatisch(kBeispielEingabe1);
+    const TGroesse g2 = Automatisch(kBeispielEingabe2);
     for (Berechnung berechne :
          {BerechneSumme, BerechneDifferenz, BerechneProdukt, BerechneQuotient}) {
         Protokoll gitter;
@@ -268,10 +279,10 @@ TEST_F(Combinations, OrderOfWritesAndReads) {
 // takes the value, not the lower bound: a lower bound of 0 is computed, a value of 0 beside a
 // lower bound left from before (after a fault in SetzeGroesse) gives "x".
 TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
-    const TGroesse g1 = Automatisch("12,5");
-    TGroesse obereNull = Automatisch("3");
+    const TGroesse g1 = Automatisch(kBeispielEingabe1);
+    TGroesse obereNull = Automatisch(kBeispielEingabe2);
     obereNull.ObereGrenze = 0;
-    TGroesse wertNull = Automatisch("3");
+    TGroesse wertNull = Automatisch(kBeispielEingabe2);
     wertNull.Wert = 0;
 
     Zellenspeicher gitter;
@@ -288,21 +299,22 @@ TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
         SetzeGroesse(wertNullUntereAlt, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
         EMathError);
     ASSERT_EQ(wertNullUntereAlt.UntereGrenze, 4.5);
-    ErwarteSpalten(Manuell(1, 1, Fehlerart::Absolut), Automatisch("3"),
+    ErwarteSpalten(Manuell(1, 1, Fehlerart::Absolut), Automatisch(kBeispielEingabe2),
                    {{"Produkt",
                      BerechneProdukt,
                      {"3", "3,5", "116,666666666667", "7", "0", "7", "233,333333333333"}}});
-    ErwarteSpalten(wertNullUntereAlt, Automatisch("3"), {{"Produkt", BerechneProdukt, kKreuze}});
+    ErwarteSpalten(wertNullUntereAlt, Automatisch(kBeispielEingabe2),
+                   {{"Produkt", BerechneProdukt, kKreuze}});
 }
 
 // The figures of a record go into rows 1 to 7 of the one column given, in row order.
 TEST_F(Combinations, SchreibeGroesseWritesTheWorkedExamplesIntoOneColumn) {
     const struct {
         TGroesse groesse;
-        Spalte texte;
+        Spaltentexte texte;
     } faelle[] = {
-        {Automatisch("12,5"), {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"}},
-        {Automatisch("3"), {"3", "0,5", "16,6666666666667", "3,5", "2,5", "1", "33,3333333333333"}},
+        {Automatisch(kBeispielEingabe1), kBeispielGroesse1},
+        {Automatisch(kBeispielEingabe2), kBeispielGroesse2},
         {Manuell(200, 5, Fehlerart::Relativ), {"200", "10", "5", "210", "190", "20", "10"}},
     };
     for (const auto& fall : faelle) {
@@ -317,7 +329,7 @@ TEST_F(Combinations, SchreibeGroesseWritesTheWorkedExamplesIntoOneColumn) {
 
 // A fault in one combination ends the refresh: the grids after it keep their texts.
 TEST_F(Combinations, BerechneKombinationenStopsAtTheFault) {
-    const Spalte alt = {"alt", "alt", "alt", "alt", "alt", "alt", "alt"};
+    const Spaltentexte alt = {"alt", "alt", "alt", "alt", "alt", "alt", "alt"};
     Zellenspeicher summe, differenz, produkt, quotient;
     for (Zellen* gitter : {&summe, &differenz, &produkt, &quotient}) {
         FuelleSpalte3(*gitter, "alt");
@@ -325,8 +337,8 @@ TEST_F(Combinations, BerechneKombinationenStopsAtTheFault) {
     EXPECT_THROW(BerechneKombinationen(Automatisch("5"), Automatisch("5"), summe, differenz,
                                        produkt, quotient),
                  EMathError);
-    EXPECT_EQ(Spalte3(summe), (Spalte{"10", "1", "10", "11", "9", "2", "20"}));
-    EXPECT_EQ(Spalte3(differenz), (Spalte{"0", "1", "alt", "1", "-1", "2", "alt"}));
+    EXPECT_EQ(Spalte3(summe), (Spaltentexte{"10", "1", "10", "11", "9", "2", "20"}));
+    EXPECT_EQ(Spalte3(differenz), (Spaltentexte{"0", "1", "alt", "1", "-1", "2", "alt"}));
     EXPECT_EQ(Spalte3(produkt), alt);
     EXPECT_EQ(Spalte3(quotient), alt);
 }

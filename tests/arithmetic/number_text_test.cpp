@@ -132,6 +132,8 @@ TEST_F(NumberText, CutsOnTheEighteenDigitsOfD) {
         {"1.000000000000005", 1.000000000000005L, "1,00000000000001"},
         // Just below the tie in the 19th digit, yet D rounds to ...500.
         {"1.0000000000000049996", 1.0000000000000049996L, "1,00000000000001"},
+        // 100000000000000499|5 exactly: a tie at the 19th digit goes to the even ...500.
+        {"1000000000000004995", 1000000000000004995.0L, "1,00000000000001E18"},
         // D = ...499: stays down.
         {"1.000000000000004994", 1.000000000000004994L, "1"},
         // The 15 digits run over to 10^15.

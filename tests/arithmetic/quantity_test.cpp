@@ -3,6 +3,7 @@
 #include "floating_point_fault.h"
 #include "number_text.h"
 #include "quantity.h"
+#include "worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ using QuantityFigures = DecimalCommaTest;
 using Figuren = std::array<double, 7>;
 
 // The figures in stored order, so that a table row can name them as the record holds them.
-Figuren InStoredOrder(const TGroesse& g) {
+Figuren InSpeicherfolge(const TGroesse& g) {
     return {g.Wert,
             g.ObereGrenze,
             g.UntereGrenze,
@@ -36,11 +37,8 @@ constexpr const char* kNamen[7] = {"Wert",
                                    "AbsoluterFehler",
                                    "RelativerFehler"};
 
-// Figures in grid order: Wert, AbsoluterFehler, RelativerFehler, ObereGrenze, UntereGrenze,
-// Schwankungsbreite, SchwankungsbreiteProzent.
-using Texte = std::array<std::string, 7>;
-
-Texte AlsTexteInGridOrder(const TGroesse& g) {
+// Figures in grid order, as a column of the result grids shows them.
+Spaltentexte AlsTexteInGitterfolge(const TGroesse& g) {
     return {ZahlZuText(g.Wert),
             ZahlZuText(g.AbsoluterFehler),
             ZahlZuText(g.RelativerFehler),
@@ -56,23 +54,13 @@ struct Beispiel {
     double eingegebenerFehler;
     Fehlerquelle quelle;
     Fehlerart art;
-    Texte figuren;
+    Spaltentexte figuren;
 };
 
 TEST_F(QuantityFigures, WorkedExamples) {
     const Beispiel faelle[] = {
-        {12.5,
-         0.05,
-         0,
-         Fehlerquelle::Automatisch,
-         Fehlerart::Absolut,
-         {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"}},
-        {3,
-         0.5,
-         0,
-         Fehlerquelle::Automatisch,
-         Fehlerart::Absolut,
-         {"3", "0,5", "16,6666666666667", "3,5", "2,5", "1", "33,3333333333333"}},
+        {12.5, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut, kBeispielGroesse1},
+        {3, 0.5, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut, kBeispielGroesse2},
         {200,
          0.5,
          5,
@@ -80,18 +68,8 @@ TEST_F(QuantityFigures, WorkedExamples) {
          Fehlerart::Relativ,
          {"200", "10", "5", "210", "190", "20", "10"}},
         // Neither the entered error nor the kind counts with the automatic source.
-        {12.5,
-         0.05,
-         7,
-         Fehlerquelle::Automatisch,
-         Fehlerart::Relativ,
-         {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"}},
-        {12.5,
-         0.5,
-         0.05,
-         Fehlerquelle::Manuell,
-         Fehlerart::Absolut,
-         {"12,5", "0,05", "0,4", "12,55", "12,45", "0,1", "0,8"}},
+        {12.5, 0.05, 7, Fehlerquelle::Automatisch, Fehlerart::Relativ, kBeispielGroesse1},
+        {12.5, 0.5, 0.05, Fehlerquelle::Manuell, Fehlerart::Absolut, kBeispielGroesse1},
         // A given error of 0 leaves both bounds on the value.
         {4, 0.5, 0, Fehlerquelle::Manuell, Fehlerart::Absolut, {"4", "0", "0", "4", "4", "0", "0"}},
         {4, 0.5, 0, Fehlerquelle::Manuell, Fehlerart::Relativ, {"4", "0", "0", "4", "4", "0", "0"}},
@@ -119,7 +97,7 @@ TEST_F(QuantityFigures, WorkedExamples) {
         SCOPED_TRACE(ZahlZuText(fall.wert));
         TGroesse g;
         SetzeGroesse(g, fall.wert, fall.autoFehler, fall.eingegebenerFehler, fall.quelle, fall.art);
-        EXPECT_EQ(AlsTexteInGridOrder(g), fall.figuren);
+        EXPECT_EQ(AlsTexteInGitterfolge(g), fall.figuren);
     }
 }
 
@@ -130,26 +108,46 @@ TEST_F(QuantityFigures, RelativeErrorOfHundredGivesLowerBoundZeroExactly) {
     EXPECT_EQ(g.UntereGrenze, 0.0);
 }
 
-// Expected figures worked out by exact rational arithmetic with rounding to 64 and 53 bits.
-// Each rule is evaluated in extended and rounded once when stored (double arithmetic would give
-// 0x1.deeaf6e68b2e4p+1, exact rounding 0x1.48e2068a702d5p+3), and the bounds of a relative error
-// add the stored absolute error, not its unrounded quotient (which would give ...27bp+6,
-// ...f8dp+5). The last two pin the order of each rule: (A / W) x 100, not (A x 100) / W
-// (...199p+2), and (W x R) / 100, not W x (R / 100) (...851p+10).
-TEST_F(QuantityFigures, EachStepRoundsOnceAndUsesStoredFigures) {
-    TGroesse g;
-    SetzeGroesse(g, 83.388, 0, 3.12, Fehlerquelle::Manuell, Fehlerart::Absolut);
-    EXPECT_EQ(g.RelativerFehler, 0x1.deeaf6e68b2e5p+1);
-    SetzeGroesse(g, 93.699, 0, 9.63, Fehlerquelle::Manuell, Fehlerart::Absolut);
-    EXPECT_EQ(g.RelativerFehler, 0x1.48e2068a702d4p+3);
-    SetzeGroesse(g, 99.167, 0, 8.5, Fehlerquelle::Manuell, Fehlerart::Relativ);
-    EXPECT_EQ(g.ObereGrenze, 0x1.ae6280f12c27ap+6);
-    SetzeGroesse(g, 62.29, 0, 6.55, Fehlerquelle::Manuell, Fehlerart::Relativ);
-    EXPECT_EQ(g.UntereGrenze, 0x1.d1ae1719f7f8cp+5);
-    SetzeGroesse(g, 876.31, 0, 64, Fehlerquelle::Manuell, Fehlerart::Absolut);
-    EXPECT_EQ(g.RelativerFehler, 0x1.d36a1ca28e19ap+2);
-    SetzeGroesse(g, 1490.1, 0, 105, Fehlerquelle::Manuell, Fehlerart::Relativ);
-    EXPECT_EQ(g.AbsoluterFehler, 0x1.8726b851eb852p+10);
+struct Figurfall {
+    double wert;
+    double fehler; // entered by hand
+    Fehlerart art;
+    double TGroesse::*figur;
+    double erwartet;
+};
+
+// Each figure as exact rational arithmetic gives it: every rule evaluated in extended from the
+// stored figures and rounded to double once, when stored. Beside each line, what a plausible
+// mistake gives instead.
+TEST_F(QuantityFigures, EachFigureRoundsOnceFromStoredFigures) {
+    using enum Fehlerart;
+    const Figurfall faelle[] = {
+        {83.388, 3.12, Absolut, &TGroesse::Wert, 0x1.4d8d4fdf3b646p+6},
+        // In double: 0x1.deeaf6e68b2e4p+1.
+        {83.388, 3.12, Absolut, &TGroesse::RelativerFehler, 0x1.deeaf6e68b2e5p+1},
+        // Exactly rounded in one step: 0x1.48e2068a702d5p+3.
+        {93.699, 9.63, Absolut, &TGroesse::RelativerFehler, 0x1.48e2068a702d4p+3},
+        // (A x 100) / W: ...199p+2.
+        {876.31, 64, Absolut, &TGroesse::RelativerFehler, 0x1.d36a1ca28e19ap+2},
+        // W x (R / 100): ...851p+10.
+        {1490.1, 105, Relativ, &TGroesse::AbsoluterFehler, 0x1.8726b851eb852p+10},
+        // W + the unrounded absolute error: ...27bp+6.
+        {99.167, 8.5, Relativ, &TGroesse::ObereGrenze, 0x1.ae6280f12c27ap+6},
+        // W + A in double, 1 + 2^-53 + 2^-105: 0x1.0000000000001p+0.
+        {1, 0x1.0000000000001p-53, Absolut, &TGroesse::ObereGrenze, 0x1p+0},
+        // W - the unrounded absolute error: ...f8dp+5.
+        {62.29, 6.55, Relativ, &TGroesse::UntereGrenze, 0x1.d1ae1719f7f8cp+5},
+        // ObereGrenze - UntereGrenze: ...6a0p+4.
+        {99.167, 8.5, Relativ, &TGroesse::Schwankungsbreite, 0x1.0dbbf727136a4p+4},
+        // (S x 100) / W: ...f41p-14.
+        {154.4566, 0.00005, Absolut, &TGroesse::SchwankungsbreiteProzent, 0x1.0f8d616b71f42p-14},
+    };
+    for (const Figurfall& fall : faelle) {
+        SCOPED_TRACE(ZahlZuText(fall.wert) + ", " + ZahlZuText(fall.fehler));
+        TGroesse g;
+        SetzeGroesse(g, fall.wert, 0, fall.fehler, Fehlerquelle::Manuell, fall.art);
+        EXPECT_EQ(g.*fall.figur, fall.erwartet);
+    }
 }
 
 // A record whose every figure is distinct, to see after a fault which figures were written.
@@ -191,8 +189,8 @@ void ErwarteFehler(const Fehlerfall& fall) {
     } catch (const EMathError& e) {
         EXPECT_EQ(e.Kind(), fall.fehler);
     }
-    const Figuren alt = InStoredOrder(vorher);
-    const Figuren jetzt = InStoredOrder(g);
+    const Figuren alt = InSpeicherfolge(vorher);
+    const Figuren jetzt = InSpeicherfolge(g);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(jetzt[i] != alt[i], fall.neu[i].has_value()) << kNamen[i];
         if (fall.neu[i]) {
@@ -315,7 +313,7 @@ TEST_F(QuantityFigures, ValueZeroAfterAnEarlierQuantity) {
     SetzeGroesse(g, 5, 0.5, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut);
     EXPECT_THROW(SetzeGroesse(g, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
                  EMathError);
-    EXPECT_EQ(AlsTexteInGridOrder(g), (Texte{"0", "0,05", "10", "5,5", "4,5", "1", "20"}));
+    EXPECT_EQ(AlsTexteInGitterfolge(g), (Spaltentexte{"0", "0,05", "10", "5,5", "4,5", "1", "20"}));
 }
 
 TEST_F(QuantityFigures, FaultMessages) {
