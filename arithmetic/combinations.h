@@ -7,8 +7,8 @@
 // column 3, rows 1 to 7, of `gitter`: value and bounds from the records, spread, absolute error,
 // relative error and spread in percent from the texts just written. Product and quotient write
 // "x" into all seven cells when their guard fails.
-// Throws EMathError when the value text reads back as 0 (ZeroDivide, or InvalidOp when the
-// absolute error reads back as 0 too); rows 1, 4, 5, 6 and 2 then hold their new texts.
+// Throws EMathError when the value text reads back as 0 (DivisionDurchNull, or UngueltigeOperation
+// when the absolute error reads back as 0 too); rows 1, 4, 5, 6 and 2 then hold their new texts.
 void BerechneSumme(const TGroesse& g1, const TGroesse& g2, Zellen& gitter);
 void BerechneDifferenz(const TGroesse& g1, const TGroesse& g2, Zellen& gitter);
 void BerechneProdukt(const TGroesse& g1, const TGroesse& g2, Zellen& gitter);

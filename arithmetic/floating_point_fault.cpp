@@ -4,13 +4,13 @@
 
 namespace {
 
-const char* Meldung(FaultKind kind) {
-    switch (kind) {
-    case FaultKind::ZeroDivide:
+const char* Meldung(Gleitkommafehler art) {
+    switch (art) {
+    case Gleitkommafehler::DivisionDurchNull:
         return "Gleitkommadivision durch Null";
-    case FaultKind::InvalidOp:
+    case Gleitkommafehler::UngueltigeOperation:
         return "Ungültige Gleitkommaoperation";
-    case FaultKind::Overflow:
+    case Gleitkommafehler::Ueberlauf:
         return "Gleitkommaüberlauf";
     }
     return "Ungültige Gleitkommaoperation";
@@ -18,12 +18,13 @@ const char* Meldung(FaultKind kind) {
 
 } // namespace
 
-EMathError::EMathError(FaultKind kind) : std::runtime_error(Meldung(kind)), kind_(kind) {}
+EMathError::EMathError(Gleitkommafehler art) : std::runtime_error(Meldung(art)), art_(art) {}
 
 Extended Dividiere(Extended dividend, Extended divisor) {
     // Checked before dividing, so a fault leaves nothing half done and no trap is needed.
     if (divisor == 0) {
-        throw EMathError(dividend == 0 ? FaultKind::InvalidOp : FaultKind::ZeroDivide);
+        throw EMathError(dividend == 0 ? Gleitkommafehler::UngueltigeOperation
+                                       : Gleitkommafehler::DivisionDurchNull);
     }
     return dividend / divisor;
 }
@@ -33,7 +34,7 @@ double SpeichereDouble(Extended x) {
     // or 0 without a fault, one beyond it becomes infinite and is refused.
     const double gespeichert = static_cast<double>(x);
     if (std::isinf(gespeichert)) {
-        throw EMathError(FaultKind::Overflow);
+        throw EMathError(Gleitkommafehler::Ueberlauf);
     }
     return gespeichert;
 }

@@ -127,12 +127,12 @@ void runOver(benchmark::State& state, const std::vector<Item>& items, Work work)
     state.SetItemsProcessed(state.iterations());
 }
 
-void ZahlZuTextOn(benchmark::State& state, const std::vector<Extended>& values) {
+void timeZahlZuText(benchmark::State& state, const std::vector<Extended>& values) {
     SetzeDezimaltrenner('.');
     runOver(state, values, [](Extended x) { benchmark::DoNotOptimize(ZahlZuText(x)); });
 }
 
-void SnprintfOn(benchmark::State& state, const std::vector<Extended>& values) {
+void timeSnprintf(benchmark::State& state, const std::vector<Extended>& values) {
     runOver(state, values, [](Extended x) {
         char text[48];
         benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.17Le", x));
@@ -140,18 +140,18 @@ void SnprintfOn(benchmark::State& state, const std::vector<Extended>& values) {
     });
 }
 
-void TextZuZahlOn(benchmark::State& state, const std::vector<std::string>& texts) {
+void timeTextZuZahl(benchmark::State& state, const std::vector<std::string>& texts) {
     SetzeDezimaltrenner('.');
     runOver(state, texts, [](const std::string& t) { benchmark::DoNotOptimize(TextZuZahl(t)); });
 }
 
-void StrtoldOn(benchmark::State& state, const std::vector<std::string>& texts) {
+void timeStrtold(benchmark::State& state, const std::vector<std::string>& texts) {
     runOver(state, texts, [](const std::string& t) {
         benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
     });
 }
 
-void BM_LiesZahl(benchmark::State& state) {
+void timeLiesZahl(benchmark::State& state) {
     const std::vector<std::string>& texts = entryTexts();
     SetzeDezimaltrenner(',');
     runOver(state, texts, [](const std::string& t) {
@@ -165,7 +165,7 @@ void BM_LiesZahl(benchmark::State& state) {
 
 // One refresh as after an entry: both records set, their columns written into the grids as the
 // window shows them, then the four combinations computed.
-void BM_Refresh(benchmark::State& state) {
+void timeRefresh(benchmark::State& state) {
     const std::vector<std::string>& texts = entryTexts();
     SetzeDezimaltrenner(',');
     struct Entry {
@@ -206,16 +206,16 @@ void BM_Refresh(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK_CAPTURE(ZahlZuTextOn, realistic, realisticValues());
-BENCHMARK_CAPTURE(SnprintfOn, realistic, realisticValues());
-BENCHMARK_CAPTURE(TextZuZahlOn, realistic, realisticTexts());
-BENCHMARK_CAPTURE(StrtoldOn, realistic, realisticTexts());
-BENCHMARK(BM_LiesZahl);
-BENCHMARK(BM_Refresh);
-BENCHMARK_CAPTURE(ZahlZuTextOn, extreme, extremeValues());
-BENCHMARK_CAPTURE(SnprintfOn, extreme, extremeValues());
-BENCHMARK_CAPTURE(TextZuZahlOn, extreme, extremeTexts());
-BENCHMARK_CAPTURE(StrtoldOn, extreme, extremeTexts());
+BENCHMARK_CAPTURE(timeZahlZuText, realistic, realisticValues());
+BENCHMARK_CAPTURE(timeSnprintf, realistic, realisticValues());
+BENCHMARK_CAPTURE(timeTextZuZahl, realistic, realisticTexts());
+BENCHMARK_CAPTURE(timeStrtold, realistic, realisticTexts());
+BENCHMARK(timeLiesZahl);
+BENCHMARK(timeRefresh);
+BENCHMARK_CAPTURE(timeZahlZuText, extreme, extremeValues());
+BENCHMARK_CAPTURE(timeSnprintf, extreme, extremeValues());
+BENCHMARK_CAPTURE(timeTextZuZahl, extreme, extremeTexts());
+BENCHMARK_CAPTURE(timeStrtold, extreme, extremeTexts());
 
 } // namespace
 

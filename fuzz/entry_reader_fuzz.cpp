@@ -30,7 +30,7 @@ struct Shape {
     int fractionDigits = 0;    // digits after the comma
 };
 
-Shape ShapeOf(std::string_view text, bool commaAllowed) {
+Shape shapeOf(std::string_view text, bool commaAllowed) {
     Shape shape;
     bool leading = true;
     for (char c : text) {
@@ -53,7 +53,7 @@ Shape ShapeOf(std::string_view text, bool commaAllowed) {
 }
 
 // The double nearest to the digits, as the C library reads them.
-double NearestDouble(std::string_view text) {
+double nearestDouble(std::string_view text) {
     std::string c(text);
     for (char& ch : c) {
         ch = ch == ',' ? '.' : ch;
@@ -61,7 +61,7 @@ double NearestDouble(std::string_view text) {
     return std::strtod(c.c_str(), nullptr);
 }
 
-bool SameBits(double a, double b) {
+bool sameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
@@ -71,37 +71,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const std::string_view text = TextAfterSeparatorChoice(data, size);
-    const Shape shape = ShapeOf(text, Dezimaltrenner() == ',');
+    const std::string_view text = textAfterSeparatorChoice(data, size);
+    const Shape shape = shapeOf(text, Dezimaltrenner() == ',');
     double wert = 99.5, autoFehler = kUntouched;
     const int result = LiesZahl(text, wert, autoFehler);
-    Require(result == 0 || result == -1);
+    require(result == 0 || result == -1);
     if (result == -1) {
-        Require(SameBits(wert, 0.0) && SameBits(autoFehler, kUntouched));
-        Require(!shape.wellFormed || shape.integerDigits > kSurelyFinite ||
+        require(sameBits(wert, 0.0) && sameBits(autoFehler, kUntouched));
+        require(!shape.wellFormed || shape.integerDigits > kSurelyFinite ||
                 shape.significantDigits > kSurelyExtended);
         return 0;
     }
-    Require(shape.wellFormed && shape.integerDigits < kSurelyInfinite);
-    Require(std::isfinite(wert) && !std::signbit(wert));
+    require(shape.wellFormed && shape.integerDigits < kSurelyInfinite);
+    require(std::isfinite(wert) && !std::signbit(wert));
     // Exactly rounded to extended, then to double: the nearest double or a neighbour. Longer
     // texts collect a rounding per digit, still far below 1e-14.
-    const double nearest = NearestDouble(text);
+    const double nearest = nearestDouble(text);
     if (shape.significantDigits <= kExactDigits && shape.fractionDigits <= kExactFractionDigits) {
-        Require(wert == nearest || wert == std::nextafter(nearest, 0.0) ||
+        require(wert == nearest || wert == std::nextafter(nearest, 0.0) ||
                 wert == std::nextafter(nearest, HUGE_VAL));
     } else {
-        Require(std::fabs(wert - nearest) <= 1e-14 * nearest + kSmallestSubnormal);
+        require(std::fabs(wert - nearest) <= 1e-14 * nearest + kSmallestSubnormal);
     }
     if (shape.fractionDigits > kLastNonZeroAutomaticError) {
-        Require(SameBits(autoFehler, 0.0));
+        require(sameBits(autoFehler, 0.0));
     } else {
         // Each division rounds twice; 330 steps stay far inside a relative error of 1e-13
         // while the result is normal.
         const double ideal = 0.5 * std::pow(10.0, -shape.fractionDigits);
-        Require(autoFehler > 0 && autoFehler <= 0.5);
+        require(autoFehler > 0 && autoFehler <= 0.5);
         if (std::isnormal(ideal)) {
-            Require(std::fabs(autoFehler - ideal) <= 1e-13 * ideal);
+            require(std::fabs(autoFehler - ideal) <= 1e-13 * ideal);
         }
     }
     return 0;

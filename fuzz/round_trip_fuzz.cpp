@@ -35,11 +35,11 @@ Extended valueOfBytes(const std::uint8_t* bytes) {
 
 // Exponent field not 0 but the integer bit clear: an encoding the x87 unit refuses to
 // compute with and the arithmetic never produces.
-bool IsUnnormal(const ExtendedBits& bits) {
+bool isUnnormal(const ExtendedBits& bits) {
     return bits.biasedExponent != 0 && (bits.significand & kIntegerBit) == 0;
 }
 
-bool IsWellFormed(const std::string& text) {
+bool isWellFormed(const std::string& text) {
     if (text.empty() || text.size() > kLongestNumberText) {
         return false;
     }
@@ -59,28 +59,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < kExtendedBytes + 1) {
         return 0;
     }
-    TextAfterSeparatorChoice(data + kExtendedBytes, 1);
+    textAfterSeparatorChoice(data + kExtendedBytes, 1);
     const Extended x = valueOfBytes(data);
     const ExtendedBits bits = bitsOf(x);
     if (!std::isfinite(x)) {
         return 0;
     }
     const std::string text = ZahlZuText(x);
-    if (IsUnnormal(bits)) {
+    if (isUnnormal(bits)) {
         return 0; // only that writing it does not crash
     }
-    Require(IsWellFormed(text));
+    require(isWellFormed(text));
     const Extended readBack = TextZuZahl(text);
     // Zero, subnormals and pseudo-denormals, and only they, are written "0".
-    Require((text == "0") == (bits.biasedExponent == 0));
+    require((text == "0") == (bits.biasedExponent == 0));
     if (text == "0") {
-        Require(readBack == 0);
+        require(readBack == 0);
         return 0;
     }
-    Require(std::fabs(readBack - x) <= kLargestRelativeError * std::fabs(x));
+    require(std::fabs(readBack - x) <= kLargestRelativeError * std::fabs(x));
     // A text below the extended range reads back subnormal, and a subnormal is written "0".
     if (std::fabs(readBack) >= LDBL_MIN) {
-        Require(ZahlZuText(readBack) == text);
+        require(ZahlZuText(readBack) == text);
     }
     return 0;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool IsAcceptedCharacter(char c) {
+bool isAcceptedCharacter(char c) {
     return c == ' ' || c == '+' || c == '-' || c == 'E' || c == 'e' || (c >= '0' && c <= '9') ||
            c == Dezimaltrenner();
 }
@@ -24,29 +24,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const std::string_view text = TextAfterSeparatorChoice(data, size);
+    const std::string_view text = textAfterSeparatorChoice(data, size);
     fpu_control_t x87Before, x87After;
     _FPU_GETCW(x87Before);
     const unsigned sseBefore = _mm_getcsr() & ~_MM_EXCEPT_MASK;
     try {
         const Extended value = TextZuZahl(text);
-        Require(std::isfinite(value));
+        require(std::isfinite(value));
         for (char c : text) {
-            Require(IsAcceptedCharacter(c));
+            require(isAcceptedCharacter(c));
         }
         // The number text of any value read is itself read back to the same text.
         const std::string written = ZahlZuText(value);
         const Extended readBack = TextZuZahl(written);
         if (written == "0" || std::fabs(readBack) >= LDBL_MIN) {
-            Require(ZahlZuText(readBack) == written);
+            require(ZahlZuText(readBack) == written);
         }
     } catch (const EConvertError& e) {
         // Compared as C strings: what() ends at a NUL byte of the text.
         const std::string expected = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
-        Require(std::strcmp(e.what(), expected.c_str()) == 0);
+        require(std::strcmp(e.what(), expected.c_str()) == 0);
     }
     _FPU_GETCW(x87After);
-    Require(x87After == x87Before);
-    Require((_mm_getcsr() & ~_MM_EXCEPT_MASK) == sseBefore);
+    require(x87After == x87Before);
+    require((_mm_getcsr() & ~_MM_EXCEPT_MASK) == sseBefore);
     return 0;
 }

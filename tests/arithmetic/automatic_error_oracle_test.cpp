@@ -19,34 +19,34 @@ constexpr int kMaxExactDigits = 19;
 constexpr int kMaxExactFractionDigits = 27;
 constexpr double kUntouched = -123.25; // what autoFehler holds before each call
 
-double ExactlyRoundedTwice(const BigInt& num, const BigInt& den) {
-    const Dyadic extended = ExactValue(RoundToFormat(num, den, kExtendedFormat));
+double exactlyRoundedTwice(const BigInt& num, const BigInt& den) {
+    const Dyadic extended = exactValue(roundToFormat(num, den, kExtendedFormat));
     BigInt extendedNum, extendedDen;
-    ScaledByPowerOfTen(extended, 0, extendedNum, extendedDen);
-    return static_cast<double>(RoundToFormat(extendedNum, extendedDen, kDoubleFormat));
+    scaledByPowerOfTen(extended, 0, extendedNum, extendedDen);
+    return static_cast<double>(roundToFormat(extendedNum, extendedDen, kDoubleFormat));
 }
 
 // The automatic error for n digits after the comma: 0.5 divided by 10, n times.
-std::vector<double> RepeatedDivisions(int most) {
+std::vector<double> repeatedDivisions(int most) {
     std::vector<double> errors{0.5};
     for (int n = 1; n <= most; ++n) {
         BigInt num, den;
-        ScaledByPowerOfTen(ExactValue(errors.back()), -1, num, den);
-        errors.push_back(ExactlyRoundedTwice(num, den));
+        scaledByPowerOfTen(exactValue(errors.back()), -1, num, den);
+        errors.push_back(exactlyRoundedTwice(num, den));
     }
     return errors;
 }
 
-std::string RandomDigits(std::mt19937_64& random, int count) {
+std::string randomDigits(std::mt19937_64& random, int count) {
     std::string digits;
     for (int i = 0; i < count; ++i) {
-        digits += static_cast<char>('0' + Draw(random, 0, 9));
+        digits += static_cast<char>('0' + draw(random, 0, 9));
     }
     return digits;
 }
 
 TEST(AutomaticErrorOracle, OracleAgreesWithTheKnownSteps) {
-    const std::vector<double> errors = RepeatedDivisions(kMostDigitsAfterComma);
+    const std::vector<double> errors = repeatedDivisions(kMostDigitsAfterComma);
     EXPECT_EQ(errors[1], 0.05);
     EXPECT_EQ(errors[5], 0.000005);
     EXPECT_EQ(errors[6], 5.000000000000001e-7);
@@ -59,14 +59,14 @@ TEST(AutomaticErrorOracle, OracleAgreesWithTheKnownSteps) {
 // Every count of digits after the comma, with digits of every kind before and after it.
 TEST(AutomaticErrorOracle, EveryCountOfDigitsAfterTheComma) {
     SetzeDezimaltrenner(',');
-    const std::vector<double> errors = RepeatedDivisions(kMostDigitsAfterComma);
+    const std::vector<double> errors = repeatedDivisions(kMostDigitsAfterComma);
     std::mt19937_64 random(kOracleSeed + 20);
     for (int n = 0; n <= kMostDigitsAfterComma; ++n) {
         const std::string texts[] = {
             "," + std::string(n, '0'),
-            "0," + RandomDigits(random, n),
-            RandomDigits(random, static_cast<int>(Draw(random, 1, 12))) + "," +
-                RandomDigits(random, n),
+            "0," + randomDigits(random, n),
+            randomDigits(random, static_cast<int>(draw(random, 1, 12))) + "," +
+                randomDigits(random, n),
         };
         for (const std::string& text : texts) {
             double wert = -1, autoFehler = kUntouched;
@@ -84,19 +84,19 @@ TEST(AutomaticErrorOracle, ValueIsTheTextRoundedTwice) {
     std::mt19937_64 random(kOracleSeed + 21);
     std::vector<std::string> texts{"0,7627997158"};
     for (int i = 0; i < 20000; ++i) {
-        const int total = static_cast<int>(Draw(random, 1, kMaxExactDigits));
+        const int total = static_cast<int>(draw(random, 1, kMaxExactDigits));
         const int fraction =
-            static_cast<int>(Draw(random, 0, std::min(total, kMaxExactFractionDigits)));
-        texts.push_back(RandomDigits(random, total - fraction) + "," +
-                        RandomDigits(random, fraction));
+            static_cast<int>(draw(random, 0, std::min(total, kMaxExactFractionDigits)));
+        texts.push_back(randomDigits(random, total - fraction) + "," +
+                        randomDigits(random, fraction));
     }
     int mismatches = 0;
     for (const std::string& text : texts) {
         const std::size_t comma = text.find(',');
         const int fraction = static_cast<int>(text.size() - comma - 1);
-        const BigInt digits = FromDecimal(text.substr(0, comma) + text.substr(comma + 1));
+        const BigInt digits = fromDecimal(text.substr(0, comma) + text.substr(comma + 1));
         const double expected =
-            digits == 0 ? 0.0 : ExactlyRoundedTwice(digits, PowerOfTen(fraction));
+            digits == 0 ? 0.0 : exactlyRoundedTwice(digits, powerOfTen(fraction));
         double wert = -1, autoFehler = kUntouched;
         const int result = LiesZahl(text, wert, autoFehler);
         if ((result != 0 || wert != expected) && ++mismatches <= 10) {

@@ -174,7 +174,7 @@ struct Fehlerfall {
     TGroesse g1;
     TGroesse g2;
     Berechnung berechne;
-    FaultKind fehler;
+    Gleitkommafehler fehler;
 };
 
 // A value text that reads back as 0 faults at the relative error: rows 1, 4, 5, 6 and 2 hold
@@ -188,11 +188,12 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
         EMathError);
     const Fehlerfall faelle[] = {
         {"equal values", Automatisch("5"), Automatisch("5"), BerechneDifferenz,
-         FaultKind::ZeroDivide},
+         Gleitkommafehler::DivisionDurchNull},
         {"equal values without error", Manuell(5, 0, Fehlerart::Absolut),
-         Manuell(5, 0, Fehlerart::Relativ), BerechneDifferenz, FaultKind::InvalidOp},
+         Manuell(5, 0, Fehlerart::Relativ), BerechneDifferenz,
+         Gleitkommafehler::UngueltigeOperation},
         {"value 0 beside a lower bound", Automatisch(kBeispielEingabe1), nachFehler,
-         BerechneProdukt, FaultKind::ZeroDivide},
+         BerechneProdukt, Gleitkommafehler::DivisionDurchNull},
     };
     for (const Fehlerfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -202,7 +203,7 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
             fall.berechne(fall.g1, fall.g2, gitter);
             ADD_FAILURE() << "no fault";
         } catch (const EMathError& e) {
-            EXPECT_EQ(e.Kind(), fall.fehler);
+            EXPECT_EQ(e.Art(), fall.fehler);
         }
         const Spaltentexte texte = Spalte3(gitter);
         EXPECT_EQ(texte[0], "0");

@@ -27,14 +27,14 @@ struct Case {
 };
 
 // Renders every case and compares it with the oracle; lists the first mismatches.
-void ExpectOracleTexts(const std::vector<Case>& cases) {
+void expectOracleTexts(const std::vector<Case>& cases) {
     int mismatches = 0;
     for (const Case& c : cases) {
         SetzeDezimaltrenner(c.separator);
-        const std::string expected = ExpectedNumberText(c.value, c.separator);
+        const std::string expected = expectedNumberText(c.value, c.separator);
         const std::string actual = ZahlZuText(c.value);
         if (actual != expected && ++mismatches <= kShownMismatches) {
-            ADD_FAILURE() << "bits " << HexBits(c.value) << ": ZahlZuText gives \"" << actual
+            ADD_FAILURE() << "bits " << hexBits(c.value) << ": ZahlZuText gives \"" << actual
                           << "\", the digit rules give \"" << expected << "\"";
         }
     }
@@ -42,7 +42,7 @@ void ExpectOracleTexts(const std::vector<Case>& cases) {
 }
 
 // x and its neighbours up to `steps` units in the last place on each side.
-void AddNeighbourhood(std::vector<Case>& cases, long double x, int steps, char separator) {
+void addNeighbourhood(std::vector<Case>& cases, long double x, int steps, char separator) {
     if (!std::isfinite(x)) {
         return;
     }
@@ -58,8 +58,8 @@ void AddNeighbourhood(std::vector<Case>& cases, long double x, int steps, char s
     }
 }
 
-char SomeSeparator(std::mt19937_64& random) {
-    return Draw(random, 0, 3) == 0 ? '.' : ',';
+char someSeparator(std::mt19937_64& random) {
+    return draw(random, 0, 3) == 0 ? '.' : ',';
 }
 
 TEST(NumberTextOracle, OracleAgreesWithWorkedExamples) {
@@ -93,13 +93,13 @@ TEST(NumberTextOracle, OracleAgreesWithWorkedExamples) {
         {0x1p-16445L, "0"},
     };
     for (const Example& e : examples) {
-        EXPECT_EQ(ExpectedNumberText(e.value, ','), e.text) << HexBits(e.value);
+        EXPECT_EQ(expectedNumberText(e.value, ','), e.text) << hexBits(e.value);
     }
     std::vector<Case> cases;
     for (const Example& e : examples) {
         cases.push_back({e.value, ','});
     }
-    ExpectOracleTexts(cases);
+    expectOracleTexts(cases);
 }
 
 // Random bit patterns over the whole exponent range, zero exponent field included.
@@ -107,17 +107,17 @@ TEST(NumberTextOracle, RandomBitPatterns) {
     std::mt19937_64 random(kOracleSeed);
     std::vector<Case> cases;
     for (int i = 0; i < 60000; ++i) {
-        const bool negative = Draw(random, 0, 1) == 1;
-        const bool zeroExponent = Draw(random, 0, 99) == 0;
+        const bool negative = draw(random, 0, 1) == 1;
+        const bool zeroExponent = draw(random, 0, 99) == 0;
         const auto exponent = static_cast<std::uint16_t>(
-            zeroExponent ? 0 : Draw(random, 1, kLargestFiniteBiasedExponent));
+            zeroExponent ? 0 : draw(random, 1, kLargestFiniteBiasedExponent));
         std::uint64_t significand = random();
         if (!zeroExponent) {
             significand |= kIntegerBit;
         }
-        cases.push_back({fromBits({negative, exponent, significand}), SomeSeparator(random)});
+        cases.push_back({fromBits({negative, exponent, significand}), someSeparator(random)});
     }
-    ExpectOracleTexts(cases);
+    expectOracleTexts(cases);
 }
 
 // The extended values nearest to every power of ten and their neighbours: here N changes.
@@ -125,12 +125,12 @@ TEST(NumberTextOracle, NearPowersOfTen) {
     std::mt19937_64 random(kOracleSeed + 1);
     std::vector<Case> cases;
     for (int k = kLowestPowerOfTen; k <= kHighestPowerOfTen; ++k) {
-        const long double power = NearestExtended(1, k);
+        const long double power = nearestExtended(1, k);
         if (power != 0) {
-            AddNeighbourhood(cases, power, 1, SomeSeparator(random));
+            addNeighbourhood(cases, power, 1, someSeparator(random));
         }
     }
-    ExpectOracleTexts(cases);
+    expectOracleTexts(cases);
 }
 
 // Ties at the 16th digit: exact ones (16-digit integers ending in 5, powers of two) and values
@@ -139,23 +139,23 @@ TEST(NumberTextOracle, TiesAtTheSixteenthDigit) {
     std::mt19937_64 random(kOracleSeed + 2);
     std::vector<Case> cases;
     for (int i = 0; i < 10000; ++i) {
-        const std::int64_t leading = Draw(random, 100'000'000'000'000, 999'999'999'999'999);
+        const std::int64_t leading = draw(random, 100'000'000'000'000, 999'999'999'999'999);
         const long double tie = static_cast<long double>(leading * 10 + 5);
-        cases.push_back({Draw(random, 0, 1) ? tie : -tie, ','});
+        cases.push_back({draw(random, 0, 1) ? tie : -tie, ','});
     }
     for (int e = kExtendedFormat.lowestBitExponent; e <= kExtendedFormat.maxExponent; e += 2) {
         cases.push_back({std::ldexp(1.0L, e), ','});
     }
     for (int i = 0; i < 5000; ++i) {
-        const std::int64_t leading = Draw(random, 100'000'000'000'000, 999'999'999'999'999);
+        const std::int64_t leading = draw(random, 100'000'000'000'000, 999'999'999'999'999);
         const int k =
-            static_cast<int>(Draw(random, kLowestPowerOfTen + 20, kHighestPowerOfTen - 16));
-        const long double nearTie = NearestExtended(BigInt(leading) * 10 + 5, k);
+            static_cast<int>(draw(random, kLowestPowerOfTen + 20, kHighestPowerOfTen - 16));
+        const long double nearTie = nearestExtended(BigInt(leading) * 10 + 5, k);
         if (nearTie != 0 && std::isfinite(nearTie)) {
-            AddNeighbourhood(cases, nearTie, 1, ',');
+            addNeighbourhood(cases, nearTie, 1, ',');
         }
     }
-    ExpectOracleTexts(cases);
+    expectOracleTexts(cases);
 }
 
 // Where the form changes: around 0.0001 and 10^15, and around the values whose 15-digit
@@ -163,15 +163,15 @@ TEST(NumberTextOracle, TiesAtTheSixteenthDigit) {
 TEST(NumberTextOracle, BordersOfTheForms) {
     std::vector<Case> cases;
     for (int k : {-5, -4, 14, 15}) {
-        AddNeighbourhood(cases, NearestExtended(1, k), 200, ',');
+        addNeighbourhood(cases, nearestExtended(1, k), 200, ',');
     }
     for (int k = kLowestPowerOfTen + 20; k <= kHighestPowerOfTen; ++k) {
-        const long double roundsUp = NearestExtended(9'999'999'999'999'995, k - 15);
+        const long double roundsUp = nearestExtended(9'999'999'999'999'995, k - 15);
         if (roundsUp != 0) {
-            AddNeighbourhood(cases, roundsUp, k >= -6 && k <= 16 ? 200 : 1, ',');
+            addNeighbourhood(cases, roundsUp, k >= -6 && k <= 16 ? 200 : 1, ',');
         }
     }
-    ExpectOracleTexts(cases);
+    expectOracleTexts(cases);
 }
 
 // The decimal magnitude's estimate from the binary exponent alone, against exact powers of 2
@@ -182,7 +182,7 @@ TEST(NumberTextOracle, DecimalExponentOfEveryPowerOfTwo) {
         const Dyadic power{false, 1, e};
         const int k = floorLog10OfPowerOf2(e);
         const bool exact =
-            CompareWithPowerOfTen(power, k) >= 0 && CompareWithPowerOfTen(power, k + 1) < 0;
+            compareWithPowerOfTen(power, k) >= 0 && compareWithPowerOfTen(power, k + 1) < 0;
         if (!exact && ++mismatches <= kShownMismatches) {
             ADD_FAILURE() << "2^" << e << " is not between 10^" << k << " and 10^" << k + 1;
         }

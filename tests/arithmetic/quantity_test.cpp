@@ -170,7 +170,7 @@ struct Fehlerfall {
     double eingegebenerFehler;
     Fehlerquelle quelle;
     Fehlerart art;
-    FaultKind fehler;
+    Gleitkommafehler fehler;
     // Stored order: Wert, ObereGrenze, UntereGrenze, Schwankungsbreite,
     // SchwankungsbreiteProzent, AbsoluterFehler, RelativerFehler. The new value of each figure
     // written before the fault, kAlt for one that keeps its previous value.
@@ -187,7 +187,7 @@ void ErwarteFehler(const Fehlerfall& fall) {
         SetzeGroesse(g, fall.wert, fall.autoFehler, fall.eingegebenerFehler, fall.quelle, fall.art);
         ADD_FAILURE() << "no fault";
     } catch (const EMathError& e) {
-        EXPECT_EQ(e.Kind(), fall.fehler);
+        EXPECT_EQ(e.Art(), fall.fehler);
     }
     const Figuren alt = InSpeicherfolge(vorher);
     const Figuren jetzt = InSpeicherfolge(g);
@@ -209,7 +209,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          3,
          Automatisch,
          Relativ,
-         FaultKind::ZeroDivide,
+         Gleitkommafehler::DivisionDurchNull,
          {0.0, kAlt, kAlt, kAlt, kAlt, 0.05, kAlt}},
         {"automatic, error 0",
          0,
@@ -217,7 +217,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          3,
          Automatisch,
          Absolut,
-         FaultKind::InvalidOp,
+         Gleitkommafehler::UngueltigeOperation,
          {0.0, kAlt, kAlt, kAlt, kAlt, 0.0, kAlt}},
         {"absolute",
          0,
@@ -225,7 +225,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          2,
          Manuell,
          Absolut,
-         FaultKind::ZeroDivide,
+         Gleitkommafehler::DivisionDurchNull,
          {0.0, kAlt, kAlt, kAlt, kAlt, 2.0, kAlt}},
         {"absolute, error 0",
          0,
@@ -233,7 +233,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          0,
          Manuell,
          Absolut,
-         FaultKind::InvalidOp,
+         Gleitkommafehler::UngueltigeOperation,
          {0.0, kAlt, kAlt, kAlt, kAlt, 0.0, kAlt}},
         {"relative",
          0,
@@ -241,7 +241,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          5,
          Manuell,
          Relativ,
-         FaultKind::InvalidOp,
+         Gleitkommafehler::UngueltigeOperation,
          {0.0, 0.0, 0.0, 0.0, kAlt, 0.0, 5.0}},
         {"relative, error 0",
          0,
@@ -249,7 +249,7 @@ TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
          0,
          Manuell,
          Relativ,
-         FaultKind::InvalidOp,
+         Gleitkommafehler::UngueltigeOperation,
          {0.0, 0.0, 0.0, 0.0, kAlt, 0.0, 0.0}},
     };
     for (const Fehlerfall& fall : faelle) {
@@ -268,7 +268,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          1e10,
          Manuell,
          Absolut,
-         FaultKind::Overflow,
+         Gleitkommafehler::Ueberlauf,
          {1e-300, kAlt, kAlt, kAlt, kAlt, 1e10, kAlt}},
         {"ObereGrenze",
          DBL_MAX,
@@ -276,7 +276,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          DBL_MAX,
          Manuell,
          Absolut,
-         FaultKind::Overflow,
+         Gleitkommafehler::Ueberlauf,
          {DBL_MAX, kAlt, kAlt, kAlt, kAlt, DBL_MAX, 100.0}},
         {"Schwankungsbreite",
          1e307,
@@ -284,7 +284,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          1e308,
          Manuell,
          Absolut,
-         FaultKind::Overflow,
+         Gleitkommafehler::Ueberlauf,
          {1e307, 1.1e308, -9e307, kAlt, kAlt, 1e308, 1000.0}},
         {"SchwankungsbreiteProzent",
          1e-306,
@@ -292,7 +292,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          1,
          Manuell,
          Absolut,
-         FaultKind::Overflow,
+         Gleitkommafehler::Ueberlauf,
          {1e-306, 1.0, -1.0, 2.0, kAlt, 1.0, 1e308}},
         {"AbsoluterFehler",
          1e300,
@@ -300,7 +300,7 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
          1e300,
          Manuell,
          Relativ,
-         FaultKind::Overflow,
+         Gleitkommafehler::Ueberlauf,
          {1e300, kAlt, kAlt, kAlt, kAlt, kAlt, 1e300}},
     };
     for (const Fehlerfall& fall : faelle) {
@@ -317,9 +317,11 @@ TEST_F(QuantityFigures, ValueZeroAfterAnEarlierQuantity) {
 }
 
 TEST_F(QuantityFigures, FaultMessages) {
-    EXPECT_STREQ(EMathError(FaultKind::ZeroDivide).what(), "Gleitkommadivision durch Null");
-    EXPECT_STREQ(EMathError(FaultKind::InvalidOp).what(), "Ungültige Gleitkommaoperation");
-    EXPECT_STREQ(EMathError(FaultKind::Overflow).what(), "Gleitkommaüberlauf");
+    EXPECT_STREQ(EMathError(Gleitkommafehler::DivisionDurchNull).what(),
+                 "Gleitkommadivision durch Null");
+    EXPECT_STREQ(EMathError(Gleitkommafehler::UngueltigeOperation).what(),
+                 "Ungültige Gleitkommaoperation");
+    EXPECT_STREQ(EMathError(Gleitkommafehler::Ueberlauf).what(), "Gleitkommaüberlauf");
 }
 
 // Results below the double range round to a subnormal or to 0 and are no fault; the largest

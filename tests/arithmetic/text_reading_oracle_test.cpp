@@ -32,20 +32,20 @@ struct Reading {
     int scale;
 };
 
-long double ExactlyRounded(const Reading& r) {
-    const long double magnitude = r.digits == 0 ? 0.0L : NearestExtended(r.digits, r.scale);
+long double exactlyRounded(const Reading& r) {
+    const long double magnitude = r.digits == 0 ? 0.0L : nearestExtended(r.digits, r.scale);
     return r.negative ? -magnitude : magnitude;
 }
 
-bool SameBits(long double a, long double b) {
-    return HexBits(a) == HexBits(b);
+bool sameBits(long double a, long double b) {
+    return hexBits(a) == hexBits(b);
 }
 
-void ExpectExactlyRounded(const std::vector<Reading>& readings) {
+void expectExactlyRounded(const std::vector<Reading>& readings) {
     int mismatches = 0;
     for (const Reading& r : readings) {
         SetzeDezimaltrenner(r.separator);
-        const long double expected = ExactlyRounded(r);
+        const long double expected = exactlyRounded(r);
         long double actual = 0;
         std::string failure;
         try {
@@ -53,59 +53,59 @@ void ExpectExactlyRounded(const std::vector<Reading>& readings) {
         } catch (const EConvertError& e) {
             failure = e.what();
         }
-        const bool wrong = !failure.empty() || !SameBits(actual, expected);
+        const bool wrong = !failure.empty() || !sameBits(actual, expected);
         if (wrong && ++mismatches <= kShownMismatches) {
             ADD_FAILURE() << "\"" << r.text << "\" (separator '" << r.separator
-                          << "'): " << (failure.empty() ? "gives bits " + HexBits(actual) : failure)
-                          << ", exactly rounded " << HexBits(expected);
+                          << "'): " << (failure.empty() ? "gives bits " + hexBits(actual) : failure)
+                          << ", exactly rounded " << hexBits(expected);
         }
     }
     EXPECT_EQ(mismatches, 0) << "of " << readings.size() << " texts";
 }
 
-std::string RandomDigits(std::mt19937_64& random, int count) {
+std::string randomDigits(std::mt19937_64& random, int count) {
     std::string digits;
     for (int i = 0; i < count; ++i) {
-        digits += static_cast<char>('0' + Draw(random, 0, 9));
+        digits += static_cast<char>('0' + draw(random, 0, 9));
     }
     return digits;
 }
 
-std::string Blanks(std::mt19937_64& random) {
-    return std::string(static_cast<std::size_t>(Draw(random, 0, 3) == 0 ? Draw(random, 1, 2) : 0),
+std::string blanks(std::mt19937_64& random) {
+    return std::string(static_cast<std::size_t>(draw(random, 0, 3) == 0 ? draw(random, 1, 2) : 0),
                        ' ');
 }
 
 // Digits before and after the separator, written in any of the accepted ways: blanks, signs,
 // a missing integer or fraction part, an exponent with its letter in either case and leading
 // zeros, so that p = exponent - fraction digits stays within 27.
-Reading RandomReading(std::mt19937_64& random) {
+Reading randomReading(std::mt19937_64& random) {
     Reading r;
-    r.separator = Draw(random, 0, 4) == 0 ? '.' : ',';
-    const int total = static_cast<int>(Draw(random, 1, kMaxDigits));
-    const int fraction = static_cast<int>(Draw(random, 0, std::min(total, kMaxFractionDigits)));
-    const std::string integerPart = RandomDigits(random, total - fraction);
-    const std::string fractionPart = RandomDigits(random, fraction);
-    const int sign = static_cast<int>(Draw(random, 0, 3));
+    r.separator = draw(random, 0, 4) == 0 ? '.' : ',';
+    const int total = static_cast<int>(draw(random, 1, kMaxDigits));
+    const int fraction = static_cast<int>(draw(random, 0, std::min(total, kMaxFractionDigits)));
+    const std::string integerPart = randomDigits(random, total - fraction);
+    const std::string fractionPart = randomDigits(random, fraction);
+    const int sign = static_cast<int>(draw(random, 0, 3));
     r.negative = sign == 1;
-    r.text = Blanks(random) + (sign == 1 ? "-" : sign == 2 ? "+" : "") + integerPart;
-    if (fraction > 0 || Draw(random, 0, 3) == 0) {
+    r.text = blanks(random) + (sign == 1 ? "-" : sign == 2 ? "+" : "") + integerPart;
+    if (fraction > 0 || draw(random, 0, 3) == 0) {
         r.text += r.separator + fractionPart;
     }
     int exponent = 0;
-    if (Draw(random, 0, 1) == 1) {
-        exponent = static_cast<int>(Draw(random, fraction - kMaxScale, fraction + kMaxScale));
-        r.text += Draw(random, 0, 1) ? "E" : "e";
+    if (draw(random, 0, 1) == 1) {
+        exponent = static_cast<int>(draw(random, fraction - kMaxScale, fraction + kMaxScale));
+        r.text += draw(random, 0, 1) ? "E" : "e";
         if (exponent < 0) {
             r.text += "-";
-        } else if (Draw(random, 0, 2) == 0) {
+        } else if (draw(random, 0, 2) == 0) {
             r.text += "+";
         }
-        r.text += std::string(static_cast<std::size_t>(Draw(random, 0, 2) == 0), '0') +
+        r.text += std::string(static_cast<std::size_t>(draw(random, 0, 2) == 0), '0') +
                   std::to_string(std::abs(exponent));
     }
-    r.text += Blanks(random);
-    r.digits = FromDecimal(integerPart + fractionPart);
+    r.text += blanks(random);
+    r.digits = fromDecimal(integerPart + fractionPart);
     r.scale = exponent - fraction;
     return r;
 }
@@ -114,9 +114,9 @@ TEST(TextReadingOracle, RandomTexts) {
     std::mt19937_64 random(kOracleSeed + 10);
     std::vector<Reading> readings;
     for (int i = 0; i < 100000; ++i) {
-        readings.push_back(RandomReading(random));
+        readings.push_back(randomReading(random));
     }
-    ExpectExactlyRounded(readings);
+    expectExactlyRounded(readings);
 }
 
 // Nineteen-digit texts next to the midpoint between two neighbouring extended values, where
@@ -125,18 +125,18 @@ TEST(TextReadingOracle, TextsNextToMidpoints) {
     std::mt19937_64 random(kOracleSeed + 11);
     std::vector<Reading> readings;
     for (int i = 0; i < 20000; ++i) {
-        const int leadingPower = static_cast<int>(Draw(random, -8, 26));
+        const int leadingPower = static_cast<int>(draw(random, -8, 26));
         const long double low =
-            NearestExtended(FromDecimal(RandomDigits(random, 18)) + 1, leadingPower - 17);
+            nearestExtended(fromDecimal(randomDigits(random, 18)) + 1, leadingPower - 17);
         const long double high = std::nextafter(low, HUGE_VALL);
         // The midpoint (low + high) / 2 exactly, scaled to 19 digits.
-        const Dyadic a = ExactValue(low), b = ExactValue(high);
+        const Dyadic a = exactValue(low), b = exactValue(high);
         BigInt lowNum, lowDen, highNum, highDen;
         const int n = leadingPower + 1;
-        ScaledByPowerOfTen(a, kMaxDigits - n, lowNum, lowDen);
-        ScaledByPowerOfTen(b, kMaxDigits - n, highNum, highDen);
+        scaledByPowerOfTen(a, kMaxDigits - n, lowNum, lowDen);
+        scaledByPowerOfTen(b, kMaxDigits - n, highNum, highDen);
         const BigInt nearest =
-            RoundHalfEven(lowNum * highDen + highNum * lowDen, 2 * lowDen * highDen);
+            roundHalfEven(lowNum * highDen + highNum * lowDen, 2 * lowDen * highDen);
         for (int step = -1; step <= 1; ++step) {
             const BigInt digits = nearest + step;
             const std::string text = digits.str();
@@ -147,11 +147,11 @@ TEST(TextReadingOracle, TextsNextToMidpoints) {
             readings.push_back({text + "E" + std::to_string(scale), ',', false, digits, scale});
         }
     }
-    ExpectExactlyRounded(readings);
+    expectExactlyRounded(readings);
 }
 
 // The number text of x, with the digits and the power of ten it stands for.
-Reading NumberTextReading(long double x, char separator, bool negative) {
+Reading numberTextReading(long double x, char separator, bool negative) {
     Reading r{{}, separator, negative, 0, 0};
     SetzeDezimaltrenner(separator);
     r.text = ZahlZuText(negative ? -x : x);
@@ -168,15 +168,15 @@ Reading NumberTextReading(long double x, char separator, bool negative) {
             fraction += afterSeparator ? 1 : 0;
         }
     }
-    r.digits = FromDecimal(digits);
+    r.digits = fromDecimal(digits);
     r.scale = (e == std::string::npos ? 0 : std::stoi(r.text.substr(e + 1))) - fraction;
     return r;
 }
 
-bool InModerateRange(long double x) {
-    const Dyadic exact = ExactValue(x);
-    return CompareWithPowerOfTen(exact, kLowestModeratePower) >= 0 &&
-           CompareWithPowerOfTen(exact, kHighestModeratePower) < 0;
+bool inModerateRange(long double x) {
+    const Dyadic exact = exactValue(x);
+    return compareWithPowerOfTen(exact, kLowestModeratePower) >= 0 &&
+           compareWithPowerOfTen(exact, kHighestModeratePower) < 0;
 }
 
 // Every number text of a value between 10^-12 and 10^27 is read exactly rounded too: its
@@ -185,29 +185,29 @@ bool InModerateRange(long double x) {
 TEST(TextReadingOracle, NumberTextsOfModerateValues) {
     std::mt19937_64 random(kOracleSeed + 12);
     std::vector<long double> values;
-    long double lowest = NearestExtended(1, kLowestModeratePower);
-    if (!InModerateRange(lowest)) {
+    long double lowest = nearestExtended(1, kLowestModeratePower);
+    if (!inModerateRange(lowest)) {
         lowest = std::nextafter(lowest, HUGE_VALL);
     }
     values.push_back(lowest);
-    values.push_back(std::nextafter(NearestExtended(1, kHighestModeratePower), 0.0L));
+    values.push_back(std::nextafter(nearestExtended(1, kHighestModeratePower), 0.0L));
     while (values.size() < 20000) {
         // A leading digit of 1 to 9 puts x in [10^k, 10^(k+1)), up to the rounding to extended.
         const int k =
-            static_cast<int>(Draw(random, kLowestModeratePower, kHighestModeratePower - 1));
+            static_cast<int>(draw(random, kLowestModeratePower, kHighestModeratePower - 1));
         const std::string digits =
-            std::to_string(Draw(random, 1, 9)) + RandomDigits(random, kMaxDigits - 1);
-        const long double x = NearestExtended(FromDecimal(digits), k - (kMaxDigits - 1));
-        if (InModerateRange(x)) {
+            std::to_string(draw(random, 1, 9)) + randomDigits(random, kMaxDigits - 1);
+        const long double x = nearestExtended(fromDecimal(digits), k - (kMaxDigits - 1));
+        if (inModerateRange(x)) {
             values.push_back(x);
         }
     }
     std::vector<Reading> readings;
     for (long double x : values) {
-        const char separator = Draw(random, 0, 1) ? ',' : '.';
-        readings.push_back(NumberTextReading(x, separator, Draw(random, 0, 1) == 1));
+        const char separator = draw(random, 0, 1) ? ',' : '.';
+        readings.push_back(numberTextReading(x, separator, draw(random, 0, 1) == 1));
     }
-    ExpectExactlyRounded(readings);
+    expectExactlyRounded(readings);
 }
 
 } // namespace

@@ -67,7 +67,7 @@ protected:
             FuehreAus(fenster.get(), [&] {
                 protokoll.push_back(name);
                 if (name == "exit fehler" && fehlerfeldFaultet) {
-                    throw EMathError(FaultKind::ZeroDivide);
+                    throw EMathError(Gleitkommafehler::DivisionDurchNull);
                 }
             });
         };

@@ -70,7 +70,7 @@ TEST_F(FehlermeldungTest, AFaultEndsTheHandlerAndOpensTheRealBoxOnlyAfterTheEven
     int schritte = 0;
     FuehreAus(fenster.get(), [&] {
         ++schritte;
-        throw EMathError(FaultKind::ZeroDivide);
+        throw EMathError(Gleitkommafehler::DivisionDurchNull);
         ++schritte;
     });
     EXPECT_EQ(schritte, 1);
@@ -89,7 +89,9 @@ TEST_F(FehlermeldungTest, AFaultEndsTheHandlerAndOpensTheRealBoxOnlyAfterTheEven
 }
 
 TEST_F(FehlermeldungTest, EachFaultKindShowsItsMessageAndBoxesOpenInTurn) {
-    for (FaultKind art : {FaultKind::ZeroDivide, FaultKind::InvalidOp, FaultKind::Overflow}) {
+    for (Gleitkommafehler art :
+         {Gleitkommafehler::DivisionDurchNull, Gleitkommafehler::UngueltigeOperation,
+          Gleitkommafehler::Ueberlauf}) {
         FuehreAus(fenster.get(), [art] { throw EMathError(art); });
     }
     const auto gesehen = SchliesseMeldungen();

@@ -13,12 +13,12 @@ namespace {
 constexpr int kDoubleBias = 1023;
 constexpr int kDoubleFractionBits = 52;
 
-int BitLength(const BigInt& n) {
+int bitLength(const BigInt& n) {
     return n == 0 ? 0 : static_cast<int>(boost::multiprecision::msb(n)) + 1;
 }
 
 // num * 2^shift / den, truncated, with the remainder's numerator.
-void ShiftedQuotient(const BigInt& num, const BigInt& den, int shift, BigInt& quotient,
+void shiftedQuotient(const BigInt& num, const BigInt& den, int shift, BigInt& quotient,
                      BigInt& remainder, BigInt& divisor) {
     const BigInt dividend = shift >= 0 ? BigInt(num << shift) : num;
     divisor = shift >= 0 ? den : BigInt(den << -shift);
@@ -27,16 +27,16 @@ void ShiftedQuotient(const BigInt& num, const BigInt& den, int shift, BigInt& qu
 
 } // namespace
 
-bool HasZeroExponentField(long double x) {
+bool hasZeroExponentField(long double x) {
     return bitsOf(x).biasedExponent == 0;
 }
 
-Dyadic ExactValue(long double x) {
+Dyadic exactValue(long double x) {
     const ExtendedBits bits = bitsOf(x);
     return {bits.negative, bits.significand, lowestBitExponent(bits.biasedExponent)};
 }
 
-Dyadic ExactValue(double x) {
+Dyadic exactValue(double x) {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     const int exponentField = static_cast<int>((bits >> kDoubleFractionBits) & 0x7ff);
@@ -48,18 +48,18 @@ Dyadic ExactValue(double x) {
     return {(bits >> 63) != 0, significand, unbiased - kDoubleFractionBits};
 }
 
-long double RoundToFormat(const BigInt& num, const BigInt& den, BinaryFormat format) {
+long double roundToFormat(const BigInt& num, const BigInt& den, BinaryFormat format) {
     if (num == 0) {
         return 0.0L;
     }
     // Choose the exponent of the last kept bit so that the quotient has `precision` bits, but
     // never below the lowest subnormal bit.
-    int lastBit = BitLength(num) - BitLength(den) - format.precision;
+    int lastBit = bitLength(num) - bitLength(den) - format.precision;
     BigInt quotient, remainder, divisor;
     for (;;) {
         lastBit = std::max(lastBit, format.lowestBitExponent);
-        ShiftedQuotient(num, den, -lastBit, quotient, remainder, divisor);
-        const int bits = BitLength(quotient);
+        shiftedQuotient(num, den, -lastBit, quotient, remainder, divisor);
+        const int bits = bitLength(quotient);
         if (bits > format.precision) {
             ++lastBit;
         } else if (bits < format.precision && lastBit > format.lowestBitExponent) {
@@ -72,7 +72,7 @@ long double RoundToFormat(const BigInt& num, const BigInt& den, BinaryFormat for
     if (twiceRemainder > divisor || (twiceRemainder == divisor && (quotient & 1) != 0)) {
         ++quotient;
     }
-    if (BitLength(quotient) > format.precision) {
+    if (bitLength(quotient) > format.precision) {
         quotient >>= 1;
         ++lastBit;
     }
@@ -82,7 +82,7 @@ long double RoundToFormat(const BigInt& num, const BigInt& den, BinaryFormat for
     return std::ldexp(static_cast<long double>(quotient.convert_to<std::uint64_t>()), lastBit);
 }
 
-BigInt FromDecimal(const std::string& digits) {
+BigInt fromDecimal(const std::string& digits) {
     BigInt n = 0;
     for (char c : digits) {
         n = n * 10 + (c - '0');
@@ -90,7 +90,7 @@ BigInt FromDecimal(const std::string& digits) {
     return n;
 }
 
-const BigInt& PowerOfTen(int k) {
+const BigInt& powerOfTen(int k) {
     static std::vector<BigInt> table{1};
     while (static_cast<int>(table.size()) <= k) {
         table.push_back(table.back() * 10);
@@ -98,7 +98,7 @@ const BigInt& PowerOfTen(int k) {
     return table[k];
 }
 
-void ScaledByPowerOfTen(const Dyadic& x, int scale, BigInt& num, BigInt& den) {
+void scaledByPowerOfTen(const Dyadic& x, int scale, BigInt& num, BigInt& den) {
     num = x.significand;
     den = 1;
     if (x.exponent >= 0) {
@@ -107,13 +107,13 @@ void ScaledByPowerOfTen(const Dyadic& x, int scale, BigInt& num, BigInt& den) {
         den <<= -x.exponent;
     }
     if (scale >= 0) {
-        num *= PowerOfTen(scale);
+        num *= powerOfTen(scale);
     } else {
-        den *= PowerOfTen(-scale);
+        den *= powerOfTen(-scale);
     }
 }
 
-BigInt RoundHalfEven(const BigInt& num, const BigInt& den) {
+BigInt roundHalfEven(const BigInt& num, const BigInt& den) {
     BigInt quotient, remainder;
     boost::multiprecision::divide_qr(num, den, quotient, remainder);
     const BigInt twiceRemainder = remainder << 1;
@@ -123,13 +123,13 @@ BigInt RoundHalfEven(const BigInt& num, const BigInt& den) {
     return quotient;
 }
 
-int CompareWithPowerOfTen(const Dyadic& x, int k) {
+int compareWithPowerOfTen(const Dyadic& x, int k) {
     BigInt num, den;
-    ScaledByPowerOfTen(x, -k, num, den);
+    scaledByPowerOfTen(x, -k, num, den);
     return num < den ? -1 : (num == den ? 0 : 1);
 }
 
-long double NearestExtended(const BigInt& digits, int k) {
-    return k >= 0 ? RoundToFormat(digits * PowerOfTen(k), 1, kExtendedFormat)
-                  : RoundToFormat(digits, PowerOfTen(-k), kExtendedFormat);
+long double nearestExtended(const BigInt& digits, int k) {
+    return k >= 0 ? roundToFormat(digits * powerOfTen(k), 1, kExtendedFormat)
+                  : roundToFormat(digits, powerOfTen(-k), kExtendedFormat);
 }

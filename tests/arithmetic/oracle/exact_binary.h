@@ -21,13 +21,13 @@ struct Dyadic {
 
 // The exact value of a finite x87 extended value, read from its 80 bits (subnormals and
 // pseudo-denormals included). Non-finite values and unnormals must not be passed.
-Dyadic ExactValue(long double x);
+Dyadic exactValue(long double x);
 
 // True for zero, subnormals and pseudo-denormals: the values whose exponent field is 0.
-bool HasZeroExponentField(long double x);
+bool hasZeroExponentField(long double x);
 
 // The same for a finite double.
-Dyadic ExactValue(double x);
+Dyadic exactValue(double x);
 
 // A binary floating-point format: bits of significand, exponent of the lowest subnormal bit and
 // the exponent of the largest finite power of two.
@@ -44,22 +44,22 @@ inline constexpr BinaryFormat kDoubleFormat{53, -1074, 1023};
 // Takes num / den > 0 (or num = 0); gives it rounded to nearest, ties to even, in `format`,
 // subnormals included, as a long double (exact for both formats). Gives +infinity beyond the
 // format's range.
-long double RoundToFormat(const BigInt& num, const BigInt& den, BinaryFormat format);
+long double roundToFormat(const BigInt& num, const BigInt& den, BinaryFormat format);
 
 // Gives the integer that a string of decimal digits denotes (leading zeros are just zeros).
-BigInt FromDecimal(const std::string& digits);
+BigInt fromDecimal(const std::string& digits);
 
 // Gives 10^k for k >= 0, from a table that grows on demand.
-const BigInt& PowerOfTen(int k);
+const BigInt& powerOfTen(int k);
 
 // Gives |x| * 10^scale as an exact fraction num / den.
-void ScaledByPowerOfTen(const Dyadic& x, int scale, BigInt& num, BigInt& den);
+void scaledByPowerOfTen(const Dyadic& x, int scale, BigInt& num, BigInt& den);
 
 // Gives num / den rounded to the nearest integer, ties to even.
-BigInt RoundHalfEven(const BigInt& num, const BigInt& den);
+BigInt roundHalfEven(const BigInt& num, const BigInt& den);
 
 // Compares |x| with 10^k: negative, zero or positive as |x| is below, equal or above.
-int CompareWithPowerOfTen(const Dyadic& x, int k);
+int compareWithPowerOfTen(const Dyadic& x, int k);
 
 // The extended value nearest to digits * 10^k (digits > 0), ties to even.
-long double NearestExtended(const BigInt& digits, int k);
+long double nearestExtended(const BigInt& digits, int k);

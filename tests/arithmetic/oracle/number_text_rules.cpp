@@ -18,24 +18,24 @@ constexpr int kHighestFixedN = 15;
 constexpr double kLog10Of2 = 0.30102999566398119521;
 
 // N with 10^(N-1) <= |x| < 10^N: estimated in floating point, then settled exactly.
-int DigitsBeforePoint(const Dyadic& x) {
+int digitsBeforePoint(const Dyadic& x) {
     const double magnitude =
         std::log10(static_cast<double>(x.significand)) + x.exponent * kLog10Of2;
     int n = static_cast<int>(std::floor(magnitude)) + 1;
-    while (CompareWithPowerOfTen(x, n) >= 0) {
+    while (compareWithPowerOfTen(x, n) >= 0) {
         ++n;
     }
-    while (CompareWithPowerOfTen(x, n - 1) < 0) {
+    while (compareWithPowerOfTen(x, n - 1) < 0) {
         --n;
     }
     return n;
 }
 
 // D = |x| * 10^(18-N), rounded half to even; 10^18 becomes 10^17 with N one larger.
-std::uint64_t LeadingDigits(const Dyadic& x, int& n) {
+std::uint64_t exactLeadingDigits(const Dyadic& x, int& n) {
     BigInt num, den;
-    ScaledByPowerOfTen(x, kDigitsOfD - n, num, den);
-    std::uint64_t d = RoundHalfEven(num, den).convert_to<std::uint64_t>();
+    scaledByPowerOfTen(x, kDigitsOfD - n, num, den);
+    std::uint64_t d = roundHalfEven(num, den).convert_to<std::uint64_t>();
     if (d == kTenTo18) {
         d = kTenTo17;
         ++n;
@@ -45,7 +45,7 @@ std::uint64_t LeadingDigits(const Dyadic& x, int& n) {
 
 // The first 15 digits of D, increased by 1 when its 16th digit is 5 or more; the digit string
 // without trailing zeros.
-std::string CutToShownDigits(std::uint64_t d, int& n) {
+std::string cutToShownDigits(std::uint64_t d, int& n) {
     std::uint64_t shown = d / kCutOffDigits;
     if ((d / (kCutOffDigits / 10)) % 10 >= 5) {
         ++shown;
@@ -61,7 +61,7 @@ std::string CutToShownDigits(std::uint64_t d, int& n) {
     return digits;
 }
 
-std::string FixedForm(const std::string& digits, int n, char separator) {
+std::string fixedForm(const std::string& digits, int n, char separator) {
     if (n <= 0) {
         return "0" + std::string(1, separator) + std::string(-n, '0') + digits;
     }
@@ -71,7 +71,7 @@ std::string FixedForm(const std::string& digits, int n, char separator) {
     return digits.substr(0, n) + separator + digits.substr(n);
 }
 
-std::string ScientificForm(const std::string& digits, int n, char separator) {
+std::string scientificForm(const std::string& digits, int n, char separator) {
     std::string text = digits.substr(0, 1);
     if (digits.size() > 1) {
         text += separator + digits.substr(1);
@@ -81,16 +81,16 @@ std::string ScientificForm(const std::string& digits, int n, char separator) {
 
 } // namespace
 
-std::string ExpectedNumberText(long double x, char separator) {
-    const Dyadic exact = ExactValue(x);
-    if (HasZeroExponentField(x)) {
+std::string expectedNumberText(long double x, char separator) {
+    const Dyadic exact = exactValue(x);
+    if (hasZeroExponentField(x)) {
         return "0";
     }
-    int n = DigitsBeforePoint(exact);
-    const std::uint64_t d = LeadingDigits(exact, n);
-    const std::string digits = CutToShownDigits(d, n);
+    int n = digitsBeforePoint(exact);
+    const std::uint64_t d = exactLeadingDigits(exact, n);
+    const std::string digits = cutToShownDigits(d, n);
     const std::string unsignedText = n >= kLowestFixedN && n <= kHighestFixedN
-                                         ? FixedForm(digits, n, separator)
-                                         : ScientificForm(digits, n, separator);
+                                         ? fixedForm(digits, n, separator)
+                                         : scientificForm(digits, n, separator);
     return exact.negative ? "-" + unsignedText : unsignedText;
 }

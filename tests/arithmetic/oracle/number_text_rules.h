@@ -6,4 +6,4 @@
 // integers, one digit rule after the other: N exact, D = |x| * 10^(18-N) rounded half to even,
 // the 15-digit cut on D's digits with ties away from zero, then the fixed or scientific form.
 // `separator` is the decimal separator to write. x must be finite and not an unnormal.
-std::string ExpectedNumberText(long double x, char separator);
+std::string expectedNumberText(long double x, char separator);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-std::string HexBits(long double x) {
+std::string hexBits(long double x) {
     const ExtendedBits bits = bitsOf(x);
     const unsigned signAndExponent = (bits.negative ? 0x8000u : 0u) | bits.biasedExponent;
     char hex[21];
@@ -13,7 +13,7 @@ std::string HexBits(long double x) {
     return hex;
 }
 
-std::int64_t Draw(std::mt19937_64& random, std::int64_t low, std::int64_t high) {
+std::int64_t draw(std::mt19937_64& random, std::int64_t low, std::int64_t high) {
     const std::uint64_t span = static_cast<std::uint64_t>(high - low) + 1;
     // Rejection keeps the draw unbiased without relying on a library distribution.
     const std::uint64_t limit = span == 0 ? 0 : UINT64_MAX - UINT64_MAX % span;
