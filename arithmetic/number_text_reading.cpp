@@ -28,7 +28,8 @@ namespace {
 constexpr int kExponentStop = 500;
 constexpr int kFastPathDigits = 19; // below 10^19 < 2^64: exact integer
 constexpr int kFastPathScale = 27;  // 10^27 = 5^27 * 2^27 is exact
-constexpr std::int64_t kMaxIntegerDigits = kLargestDecimalExponent + 1; // of the largest value
+// Digits in the integer part of the largest value.
+constexpr std::int64_t kMaxIntegerDigits = kLargestDecimalExponent + 1;
 constexpr std::size_t kExponentTextLength = 21; // "e", a sign and the digits of an int64
 
 // The pieces of an accepted text: its digits before and after the separator and its exponent.

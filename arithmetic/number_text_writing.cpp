@@ -130,6 +130,7 @@ std::string ZahlZuText(Extended x) {
     if (auto fixedText = textWithoutDigits(bits)) {
         return *fixedText;
     }
+    // Step 2, in leading_digits.cpp.
     const LeadingDigits leading =
         leadingDigits(bits.significand, lowestBitExponent(bits.biasedExponent));
     const TextDigits text = spellDigits(roundToTextDigits(leading));
