@@ -2,20 +2,18 @@
 // The realistic set holds figures this program shows; the extreme set spreads over the whole
 // extended exponent range and is timed apart.
 
+#include "core/result_grids.h"
 #include "decimal_separator.h"
 #include "entry_reader.h"
 #include "extended_format.h"
-#include "memory_cells.h"
 #include "number_text.h"
 #include "quantity.h"
-#include "refresh.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -163,8 +161,8 @@ void timeLiesZahl(benchmark::State& state) {
     });
 }
 
-// One refresh as after an entry: both records set, their columns written into the grids as the
-// window shows them, then the four combinations computed.
+// Both records set and each refreshed as the window refreshes after its entry (Aktualisiere):
+// its column written into the grids that show it, then the four combinations computed.
 void timeRefresh(benchmark::State& state) {
     const std::vector<std::string>& texts = entryTexts();
     SetzeDezimaltrenner(',');
@@ -179,7 +177,7 @@ void timeRefresh(benchmark::State& state) {
             entries.push_back(e);
         }
     }
-    Zellenspeicher einzeln, summe, differenz, produkt, quotient;
+    Ergebnisse ergebnisse;
     std::size_t i = 0;
     for (auto _ : state) {
         const Entry& a = entries[i];
@@ -190,13 +188,8 @@ void timeRefresh(benchmark::State& state) {
                          Fehlerart::Absolut);
             SetzeGroesse(g2, b.wert, b.autoFehler, 0, Fehlerquelle::Automatisch,
                          Fehlerart::Absolut);
-            for (Zellen* gitter : {&einzeln, &summe, &differenz, &produkt, &quotient}) {
-                SchreibeGroesse(*gitter, 1, g1);
-            }
-            for (Zellen* gitter : {&summe, &differenz, &produkt, &quotient}) {
-                SchreibeGroesse(*gitter, 2, g2);
-            }
-            BerechneKombinationen(g1, g2, summe, differenz, produkt, quotient);
+            Aktualisiere(ergebnisse, Groesse::Eins, g1, g2);
+            Aktualisiere(ergebnisse, Groesse::Zwei, g1, g2);
         } catch (const std::exception&) {
             // Equal values fault in the difference, as in the window; the refresh ends there.
         }

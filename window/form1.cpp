@@ -1,11 +1,11 @@
 #include "form1.h"
 
-#include "accessibility.h"
-#include "classic_metrics.h"
-#include "control_fonts.h"
+#include "accessibility/accessibility.h"
+#include "controls/classic_metrics.h"
+#include "controls/control_fonts.h"
+#include "controls/radio_tab_stops.h"
 #include "illustrations/icon.h"
 #include "illustrations/pictures.h"
-#include "radio_tab_stops.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,18 +16,18 @@
 
 namespace {
 
-const std::array<QString, 7> Zeilenbeschriftungen = {
+const std::array<QString, 7> kZeilenbeschriftungen = {
     "Größe:",         "Absoluter Fehler:",  "Relativer Fehler in %:", "Obere Grenze:",
     "Untere Grenze:", "Schwankungsbreite:", "Schwankungsbreite in %:"};
 
-constexpr int Spaltenbreite = 160;
-constexpr int GeparkteZeile = 8; // empty and out of sight: no figure row shows as selected
+constexpr int kSpaltenbreite = 160;
+constexpr int kGeparkteZeile = 8; // empty and out of sight: no figure row shows as selected
 
 // Headings, widths and the centred left edge of one result grid; `verknuepfung` is the heading
 // of column 3, empty for the grid with two columns.
 void RichteGitterEin(TStringGrid& gitter, const QString& verknuepfung, int seitenbreite) {
-    for (int zeile = 1; zeile <= int(Zeilenbeschriftungen.size()); ++zeile)
-        gitter.setCell(0, zeile, Zeilenbeschriftungen[std::size_t(zeile - 1)]);
+    for (int zeile = 1; zeile <= int(kZeilenbeschriftungen.size()); ++zeile)
+        gitter.setCell(0, zeile, kZeilenbeschriftungen[std::size_t(zeile - 1)]);
     gitter.setCell(1, 0, "Größe 1:");
     if (!verknuepfung.isEmpty()) {
         gitter.setCell(2, 0, "Größe 2:");
@@ -36,11 +36,11 @@ void RichteGitterEin(TStringGrid& gitter, const QString& verknuepfung, int seite
     // The grid is as wide as the widths it took, read back.
     int breite = 0;
     for (int spalte = 0; spalte < gitter.colCount(); ++spalte) {
-        gitter.setColWidth(spalte, Spaltenbreite);
+        gitter.setColWidth(spalte, kSpaltenbreite);
         breite += gitter.colWidth(spalte);
     }
     gitter.setGeometry(seitenbreite / 2 - breite / 2, gitter.y(), breite, gitter.height());
-    gitter.setRow(GeparkteZeile);
+    gitter.setRow(kGeparkteZeile);
 }
 
 } // namespace
@@ -69,7 +69,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     FormCreate(this);
     VerbindeEreignisse();
-    MacheZugaenglich(*this);
+    MacheZugaenglich({{{{*GroupBox1, *Label3, *eGroesse1, *eFehler1, *Panel1, *rbAuto1, *rbMan1,
+                         *rbAbs1, *rbRel1},
+                        {*GroupBox2, *Label4, *eGroesse2, *eFehler2, *Panel3, *rbAuto2, *rbMan2,
+                         *rbAbs2, *rbRel2}}},
+                      *PageControl1,
+                      {*tsEinzeln, *sgEinzeln, *imEinzeln},
+                      {*tsSumme, *sgSumme, *imSumme},
+                      {*tsDifferenz, *sgDifferenz, *imDifferenz},
+                      {*tsProdukt, *sgProdukt, *imProdukt},
+                      {*tsQuotient, *sgQuotient, *imQuotient},
+                      *StatusBar1});
 }
 
 void TForm1::FormCreate(QObject*) {

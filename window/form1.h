@@ -1,13 +1,14 @@
 #pragma once
 
-#include "quantity.h"
+#include "core/window_core.h"
 #include "ui_form1.h"
 
 #include <QMainWindow>
 
 // The main window: the two quantity entries, the five result grids with their pictures and the
 // status bar. Its controls are the members that form1.ui names; its handlers take the sender
-// and do not use it.
+// and do not use it. What the handlers decide is the core's (Fensterkern): the window hands it
+// the events and shows its answers.
 class TForm1 : public QMainWindow, private Ui::TForm1 {
     Q_OBJECT
 
@@ -30,11 +31,15 @@ private:
     void rbMan1Click(QObject* Sender);
     void rbAuto2Click(QObject* Sender);
     void rbMan2Click(QObject* Sender);
-    void ZeigeGroesse1();
-    void ZeigeGroesse2();
     // Attaches the handlers to their controls once the start selections stand.
     void VerbindeEreignisse();
 
-    TGroesse Groesse1;
-    TGroesse Groesse2;
+    // The handlers' shared steps: the entry texts of a quantity, one event of each kind, and
+    // showing the core's answer (hint, error controls, every figure cell, the fault box).
+    Eintragstexte Texte(Groesse g) const;
+    void Verlasse(Groesse g);
+    void Waehle(Groesse g, Optionsknopf knopf);
+    void Zeige(const Antwort& antwort);
+
+    Fensterkern kern;
 };

@@ -1,9 +1,9 @@
 #include "startup.h"
 
+#include "controls/qt_texts.h"
+#include "controls/regional_settings.h"
+#include "controls/window_position.h"
 #include "form1.h"
-#include "qt_texts.h"
-#include "regional_settings.h"
-#include "window_position.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -30,7 +30,7 @@ int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& na
     int nurProgrammname = argc > 0 ? 1 : 0;
     QApplication app(nurProgrammname, argv);
     UebersetzeQtTexte(app);
-    TGebietsschemaWaechter waechter;
+    GebietsschemaWaechter waechter;
     app.installEventFilter(&waechter);
 
     TForm1 Form1;

@@ -1,9 +1,9 @@
+#include "controls/fault_box_probe.h"
+#include "controls/status_bar.h"
+#include "controls/string_grid.h"
 #include "decimal_separator.h"
-#include "fault_box_probe.h"
 #include "form1.h"
 #include "shown_window_test.h"
-#include "status_bar.h"
-#include "string_grid.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr int Seite = 32;
+constexpr int kSeite = 32;
 
 // One character a pixel, row 0 at the top: K black, . green, r red, b blue.
-constexpr std::array<const char*, Seite> Pixelkarte = {
+constexpr std::array<const char*, kSeite> kPixelkarte = {
     "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK", "K..............................K",
     "K..............................K", "K..............................K",
     "K..............................K", "K.....r........rrrr............K",
@@ -42,9 +42,9 @@ QRgb Farbe(char zeichen) {
 } // namespace
 
 QImage Programmsymbol() {
-    QImage symbol(Seite, Seite, QImage::Format_RGB32);
-    for (int y = 0; y < Seite; ++y)
-        for (int x = 0; x < Seite; ++x)
-            symbol.setPixel(x, y, Farbe(Pixelkarte[std::size_t(y)][x]));
+    QImage symbol(kSeite, kSeite, QImage::Format_RGB32);
+    for (int y = 0; y < kSeite; ++y)
+        for (int x = 0; x < kSeite; ++x)
+            symbol.setPixel(x, y, Farbe(kPixelkarte[std::size_t(y)][x]));
     return symbol;
 }

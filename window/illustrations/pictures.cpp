@@ -5,13 +5,13 @@
 namespace {
 
 // The fills every picture shares.
-constexpr QRgb Hintergrund = 0xD4D0C8;
-constexpr QRgb WertGelb = 0xFFCC33;
-constexpr QRgb FehlerRot = 0xFF0033;
-constexpr QRgb WertSchwarz = 0x000000;
-constexpr QRgb GrenzOrange = 0xFF6633;
-constexpr QRgb ProduktOrange = 0xFF6600;
-constexpr QRgb BandKante = 0xF08A46;
+constexpr QRgb kHintergrund = 0xD4D0C8;
+constexpr QRgb kWertGelb = 0xFFCC33;
+constexpr QRgb kFehlerRot = 0xFF0033;
+constexpr QRgb kWertSchwarz = 0x000000;
+constexpr QRgb kGrenzOrange = 0xFF6633;
+constexpr QRgb kProduktOrange = 0xFF6600;
+constexpr QRgb kBandKante = 0xF08A46;
 
 // The edge of a bar blends into the background, so each picture picks the set that suits its
 // colours.
@@ -21,8 +21,8 @@ struct Kantenfarben {
     QRgb linie;  // above a value line
     QRgb grenze; // above a boundary line
 };
-constexpr Kantenfarben Kantensatz1{0xDFCE9F, 0xF04867, 0x6A6864, 0xDFB29F};
-constexpr Kantenfarben Kantensatz2{0xD5D0C5, 0xE48A98, 0xA09D98, 0xD5CDC5};
+constexpr Kantenfarben kKantensatz1{0xDFCE9F, 0xF04867, 0x6A6864, 0xDFB29F};
+constexpr Kantenfarben kKantensatz2{0xD5D0C5, 0xE48A98, 0xA09D98, 0xD5CDC5};
 
 // What a rectangle of a bar shape is painted with; the edges depend on the set.
 enum class Farbe { Blass, Fehlerkante, Linienkante, Grenzkante, Gelb, Rot, Schwarz, Grenze };
@@ -35,14 +35,14 @@ struct Rechteck {
 using Form = std::initializer_list<Rechteck>;
 
 // The single bar: 466 wide.
-constexpr Form FormS = {
+constexpr Form kFormS = {
     {0, 0, 465, 25, Farbe::Blass},        {430, 0, 465, 24, Farbe::Fehlerkante},
     {448, 0, 448, 0, Farbe::Linienkante}, {1, 1, 429, 24, Farbe::Gelb},
     {430, 1, 464, 24, Farbe::Rot},        {448, 1, 448, 24, Farbe::Schwarz},
 };
 
 // Quantity 1 in the sum and the difference: 266 wide, error block at the right.
-constexpr Form FormA = {
+constexpr Form kFormA = {
     {0, 0, 265, 25, Farbe::Blass},       {246, 0, 265, 24, Farbe::Fehlerkante},
     {245, 0, 245, 0, Farbe::Grenzkante}, {255, 0, 255, 0, Farbe::Linienkante},
     {1, 1, 244, 24, Farbe::Gelb},        {245, 1, 245, 24, Farbe::Grenze},
@@ -50,7 +50,7 @@ constexpr Form FormA = {
 };
 
 // Quantity 2 in the sum: 200 wide, error block at the left.
-constexpr Form FormB = {
+constexpr Form kFormB = {
     {0, 0, 199, 25, Farbe::Blass},    {0, 0, 14, 24, Farbe::Fehlerkante},
     {7, 0, 7, 0, Farbe::Linienkante}, {15, 0, 15, 0, Farbe::Grenzkante},
     {1, 1, 14, 24, Farbe::Rot},       {7, 1, 7, 24, Farbe::Schwarz},
@@ -58,7 +58,7 @@ constexpr Form FormB = {
 };
 
 // Quantity 2 in the difference: 200 wide, error block at the right.
-constexpr Form FormC = {
+constexpr Form kFormC = {
     {0, 0, 199, 25, Farbe::Blass},       {185, 0, 199, 24, Farbe::Fehlerkante},
     {184, 0, 184, 0, Farbe::Grenzkante}, {192, 0, 192, 0, Farbe::Linienkante},
     {1, 1, 183, 24, Farbe::Gelb},        {184, 1, 184, 24, Farbe::Grenze},
@@ -81,20 +81,20 @@ QRgb Farbwert(Farbe farbe, const Kantenfarben& kanten) {
     case Farbe::Grenzkante:
         return kanten.grenze;
     case Farbe::Gelb:
-        return WertGelb;
+        return kWertGelb;
     case Farbe::Rot:
-        return FehlerRot;
+        return kFehlerRot;
     case Farbe::Schwarz:
-        return WertSchwarz;
+        return kWertSchwarz;
     case Farbe::Grenze:
-        return GrenzOrange;
+        return kGrenzOrange;
     }
-    return Hintergrund;
+    return kHintergrund;
 }
 
 QImage LeeresBild() {
-    QImage bild(BildBreite, BildHoehe, QImage::Format_RGB32);
-    bild.fill(QColor::fromRgb(Hintergrund));
+    QImage bild(kBildBreite, kBildHoehe, QImage::Format_RGB32);
+    bild.fill(QColor::fromRgb(kHintergrund));
     return bild;
 }
 
@@ -119,29 +119,29 @@ QImage MaleFormen(const Kantenfarben& kanten, std::initializer_list<PlatzierteFo
 } // namespace
 
 QImage BildEinzeln() {
-    return MaleFormen(Kantensatz1, {{FormS, 103, 47}});
+    return MaleFormen(kKantensatz1, {{kFormS, 103, 47}});
 }
 
 QImage BildSumme() {
-    return MaleFormen(Kantensatz2,
-                      {{FormA, 103, 2}, {FormB, 369, 29}, {FormA, 103, 66}, {FormB, 332, 93}});
+    return MaleFormen(kKantensatz2,
+                      {{kFormA, 103, 2}, {kFormB, 369, 29}, {kFormA, 103, 66}, {kFormB, 332, 93}});
 }
 
 QImage BildDifferenz() {
-    return MaleFormen(Kantensatz1,
-                      {{FormA, 185, 2}, {FormC, 230, 29}, {FormA, 185, 66}, {FormC, 268, 93}});
+    return MaleFormen(kKantensatz1,
+                      {{kFormA, 185, 2}, {kFormC, 230, 29}, {kFormA, 185, 66}, {kFormC, 268, 93}});
 }
 
 // The product is a rectangle of the lower bounds inside the band of the upper bounds, not bars.
 QImage BildProdukt() {
     QImage bild = LeeresBild();
-    FuelleRechteck(bild, 186, 5, 457, 115, BandKante);
-    FuelleRechteck(bild, 186, 5, 427, 90, Kantensatz1.blass);
-    FuelleRechteck(bild, 442, 5, 442, 5, Kantensatz1.linie);
-    FuelleRechteck(bild, 186, 103, 186, 103, Kantensatz1.linie);
-    FuelleRechteck(bild, 187, 6, 456, 114, ProduktOrange);
-    FuelleRechteck(bild, 187, 6, 427, 90, WertGelb);
-    FuelleRechteck(bild, 442, 6, 442, 102, WertSchwarz);
-    FuelleRechteck(bild, 187, 103, 441, 103, WertSchwarz);
+    FuelleRechteck(bild, 186, 5, 457, 115, kBandKante);
+    FuelleRechteck(bild, 186, 5, 427, 90, kKantensatz1.blass);
+    FuelleRechteck(bild, 442, 5, 442, 5, kKantensatz1.linie);
+    FuelleRechteck(bild, 186, 103, 186, 103, kKantensatz1.linie);
+    FuelleRechteck(bild, 187, 6, 456, 114, kProduktOrange);
+    FuelleRechteck(bild, 187, 6, 427, 90, kWertGelb);
+    FuelleRechteck(bild, 442, 6, 442, 102, kWertSchwarz);
+    FuelleRechteck(bild, 187, 103, 441, 103, kWertSchwarz);
     return bild;
 }

@@ -1,0 +1,126 @@
+#include "controls/fault_box_probe.h"
+#include "controls/fault_message.h"
+#include "floating_point_fault.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+TEST(Anwendungstitel, IsTheFileNameUpToItsFirstPointWithAllButTheFirstInLowerCase) {
+    struct Fall {
+        const char* datei;
+        const char* titel;
+    };
+    for (const Fall& f :
+         {Fall{"tovalin", "tovalin"}, Fall{"TOVALIN.EXE", "Tovalin"}, Fall{"Tovalin", "Tovalin"},
+          Fall{"/usr/local/bin/tovalin", "tovalin"}, Fall{"/opt/Tova.Lin/ToVaLiN.Exe", "Tovalin"},
+          Fall{"tovalin.1.0.exe", "tovalin"}, Fall{"x", "x"}, Fall{"übUNG", "übung"},
+          Fall{"ÄRGER.exe", "Ärger"}, Fall{"ab_CD-2", "ab_cd-2"}, Fall{".versteckt", ""},
+          Fall{"", ""}, Fall{"/bin/", ""}}) {
+        EXPECT_EQ(AnwendungstitelAus(QString::fromUtf8(f.datei)), QString::fromUtf8(f.titel))
+            << f.datei;
+    }
+}
+
+TEST(Anwendungstitel, OfTheRunningProgramComesFromItsExecutable) {
+    EXPECT_EQ(Anwendungstitel(), "fault_message_test");
+}
+
+TEST(Meldungstext, AddsAPeriodOnlyAfterACharacterAbovePoint) {
+    struct Fall {
+        const char* meldung;
+        const char* text;
+    };
+    for (const Fall& f :
+         {Fall{"Gleitkommadivision durch Null", "Gleitkommadivision durch Null."},
+          Fall{"Ungültige Gleitkommaoperation", "Ungültige Gleitkommaoperation."},
+          Fall{"Gleitkommaüberlauf", "Gleitkommaüberlauf."}, Fall{"", ""},
+          Fall{"Fertig.", "Fertig."}, Fall{"Warum?", "Warum?."}, Fall{"Halt!", "Halt!"},
+          Fall{"eins,", "eins,"}, Fall{"minus-", "minus-"}, Fall{"a/b/", "a/b/."},
+          Fall{"Null0", "Null0."}, Fall{"Grad°", "Grad°."}, Fall{"Leer ", "Leer "}}) {
+        EXPECT_EQ(Meldungstext(QString::fromUtf8(f.meldung)), QString::fromUtf8(f.text))
+            << f.meldung;
+    }
+}
+
+class FehlermeldungTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenster = std::make_unique<QWidget>();
+        fenster->resize(300, 100);
+        feld = new QLineEdit(fenster.get());
+        fenster->show();
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        feld->setFocus();
+    }
+
+    std::unique_ptr<QWidget> fenster;
+    QLineEdit* feld = nullptr;
+};
+
+TEST_F(FehlermeldungTest, AFaultEndsTheHandlerAndOpensTheRealBoxOnlyAfterTheEvent) {
+    int schritte = 0;
+    FuehreAus(fenster.get(), [&] {
+        ++schritte;
+        throw EMathError(Gleitkommafehler::DivisionDurchNull);
+        ++schritte;
+    });
+    EXPECT_EQ(schritte, 1);
+    EXPECT_TRUE(FehlermeldungAussteht());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    const auto gesehen = SchliesseMeldungen();
+    ASSERT_EQ(gesehen.size(), 1u);
+    PruefeFehlerkasten(gesehen[0], "Gleitkommadivision durch Null.", "fault_message_test",
+                       fenster.get());
+
+    // The loop goes on, and the window has its focus back.
+    EXPECT_FALSE(FehlermeldungAussteht());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+}
+
+TEST_F(FehlermeldungTest, EachFaultKindShowsItsMessageAndBoxesOpenInTurn) {
+    for (Gleitkommafehler art :
+         {Gleitkommafehler::DivisionDurchNull, Gleitkommafehler::UngueltigeOperation,
+          Gleitkommafehler::Ueberlauf}) {
+        FuehreAus(fenster.get(), [art] { throw EMathError(art); });
+    }
+    const auto gesehen = SchliesseMeldungen();
+    ASSERT_EQ(gesehen.size(), 3u);
+    EXPECT_EQ(gesehen[0].text, "Gleitkommadivision durch Null.");
+    EXPECT_EQ(gesehen[1].text, "Ungültige Gleitkommaoperation.");
+    EXPECT_EQ(gesehen[2].text, "Gleitkommaüberlauf.");
+}
+
+TEST_F(FehlermeldungTest, AnyErrorLeavingAHandlerIsReportedTheSameWay) {
+    FuehreAus(fenster.get(), [] { throw std::runtime_error("Fehler?"); });
+    const auto gesehen = SchliesseMeldungen();
+    ASSERT_EQ(gesehen.size(), 1u);
+    EXPECT_EQ(gesehen[0].text, "Fehler?.");
+}
+
+TEST_F(FehlermeldungTest, AHandlerThatEndsNormallyShowsNothing) {
+    bool gelaufen = false;
+    FuehreAus(fenster.get(), [&] { gelaufen = true; });
+    EXPECT_TRUE(gelaufen);
+    EXPECT_FALSE(FehlermeldungAussteht());
+    EXPECT_TRUE(SchliesseMeldungen().empty());
+}
+
+TEST_F(FehlermeldungTest, NoBoxOpensForAWindowThatIsGoneByThen) {
+    MeldeFehler(fenster.get(), "Gleitkommaüberlauf");
+    fenster.reset();
+    EXPECT_TRUE(SchliesseMeldungen().empty());
+    EXPECT_FALSE(FehlermeldungAussteht());
+}
+
+} // namespace

@@ -1,0 +1,320 @@
+#include "core/window_core.h"
+#include "decimal_comma_test.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Figuren = std::vector<std::string>; // rows 1 to 7 of one grid column
+
+const std::string kTab = "Weiter mit <TAB> - Taste!";
+const std::string kUngueltig = "Gültige Zahlen eingeben!";
+const std::string kDurchNull = "Gleitkommadivision durch Null";
+const std::string kUngueltigeOperation = "Ungültige Gleitkommaoperation";
+const Figuren kLeer(7);
+const Figuren kDrei = {"3", "0,5", "16,6666666666667", "3,5", "2,5", "1", "33,3333333333333"};
+const Figuren kFuenf = {"5", "0,5", "10", "5,5", "4,5", "1", "20"};
+
+constexpr Fehleranzeige kVerborgen{false, false, false};
+constexpr Fehleranzeige kManuellAbsolut{true, false, true};
+constexpr Fehleranzeige kManuellRelativ{true, true, true};
+
+Groesse Andere(Groesse g) {
+    return g == Groesse::Eins ? Groesse::Zwei : Groesse::Eins;
+}
+
+const char* Name(Groesse g) {
+    return g == Groesse::Eins ? "quantity 1" : "quantity 2";
+}
+
+// The core as a fresh window has it, under the decimal separator ",".
+class WindowCore : public DecimalCommaTest {
+protected:
+    Antwort Verlasse(Groesse g, const std::string& wert, const std::string& fehler = "0") {
+        return kern.FeldVerlassen(g, {wert, fehler});
+    }
+    Antwort Waehle(Groesse g, Optionsknopf knopf, const std::string& wert = "",
+                   const std::string& fehler = "0") {
+        return kern.KnopfGewaehlt(g, knopf, {wert, fehler});
+    }
+
+    Figuren Lies(Ergebnisgitter gitter, int spalte) const {
+        Figuren s;
+        for (int zeile = 1; zeile <= 7; ++zeile) {
+            s.push_back(kern.Gitter(gitter).Lies(spalte, zeile));
+        }
+        return s;
+    }
+
+    // Every cell that the figures could use, of every grid.
+    std::vector<std::string> AlleZellen() const {
+        std::vector<std::string> alle;
+        for (Ergebnisgitter gitter : kErgebnisgitter) {
+            for (int spalte = 0; spalte < 4; ++spalte) {
+                for (int zeile = 0; zeile < 9; ++zeile) {
+                    alle.push_back(kern.Gitter(gitter).Lies(spalte, zeile));
+                }
+            }
+        }
+        return alle;
+    }
+
+    Fensterkern kern;
+};
+
+// One plain event, as a view hands it on.
+struct Schritt {
+    enum { Betreten, Verlassen, Waehlen } art;
+    Groesse groesse = Groesse::Eins;
+    const char* wert = "";
+    Optionsknopf knopf = Optionsknopf::Automatisch;
+};
+
+// The hint is whatever the last event wrote: a move from one field to another runs the exit
+// handler first, so the enter handler's hint stays.
+TEST_F(WindowCore, TheLastEventDecidesTheHint) {
+    struct Fall {
+        const char* warum;
+        std::vector<Schritt> schritte;
+        std::string hinweis;
+    };
+    const Fall faelle[] = {
+        {"nothing happened yet", {}, ""},
+        {"a field entered", {{Schritt::Betreten}}, kTab},
+        {"an empty entry left", {{Schritt::Betreten}, {Schritt::Verlassen}}, kUngueltig},
+        {"from field to field", {{Schritt::Verlassen}, {Schritt::Betreten}}, kTab},
+        {"an accepted entry left",
+         {{Schritt::Betreten}, {Schritt::Verlassen, Groesse::Eins, "5"}},
+         ""},
+        {"a refusal cleared by the other quantity",
+         {{Schritt::Verlassen}, {Schritt::Verlassen, Groesse::Zwei, "3"}},
+         ""},
+        {"a refusal after an acceptance",
+         {{Schritt::Verlassen, Groesse::Zwei, "3"}, {Schritt::Verlassen, Groesse::Eins, "3,,"}},
+         kUngueltig},
+        {"a fault, after the hint was cleared",
+         {{Schritt::Verlassen}, {Schritt::Verlassen, Groesse::Eins, "0"}},
+         ""},
+        {"a click whose exit refuses",
+         {{Schritt::Betreten}, {Schritt::Waehlen, Groesse::Zwei, "", Optionsknopf::Manuell}},
+         kUngueltig},
+        {"a click whose exit accepts",
+         {{Schritt::Betreten}, {Schritt::Waehlen, Groesse::Zwei, "7", Optionsknopf::Manuell}},
+         ""},
+    };
+    for (const Fall& fall : faelle) {
+        Fensterkern frisch;
+        std::optional<Antwort> antwort;
+        for (const Schritt& s : fall.schritte) {
+            switch (s.art) {
+            case Schritt::Betreten:
+                antwort = frisch.FeldBetreten();
+                break;
+            case Schritt::Verlassen:
+                antwort = frisch.FeldVerlassen(s.groesse, {s.wert, "0"});
+                break;
+            case Schritt::Waehlen:
+                antwort = frisch.KnopfGewaehlt(s.groesse, s.knopf, {s.wert, "0"});
+                break;
+            }
+        }
+        EXPECT_EQ(antwort ? antwort->hinweis : "", fall.hinweis) << fall.warum;
+    }
+}
+
+TEST_F(WindowCore, AnAcceptedEntryFillsItsColumnsAndTheCombinations) {
+    struct Fall {
+        Groesse groesse;
+        Figuren differenz; // column 3 of the difference, against the other quantity's zeros
+    };
+    const Fall faelle[] = {
+        {Groesse::Eins, kDrei},
+        {Groesse::Zwei,
+         {"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(Name(fall.groesse));
+        kern = Fensterkern();
+        const Antwort antwort = Verlasse(fall.groesse, "3");
+        EXPECT_EQ(antwort.hinweis, "");
+        EXPECT_FALSE(antwort.fehlermeldung);
+        EXPECT_EQ(kern.Werte(fall.groesse).ObereGrenze, 3.5);
+        EXPECT_EQ(kern.Werte(Andere(fall.groesse)).Wert, 0);
+        for (Ergebnisgitter gitter : kErgebnisgitter) {
+            EXPECT_EQ(Lies(gitter, Spalte(fall.groesse)),
+                      ZeigtGroesse(gitter, fall.groesse) ? kDrei : kLeer)
+                << int(gitter);
+            EXPECT_EQ(Lies(gitter, Spalte(Andere(fall.groesse))), kLeer) << int(gitter);
+        }
+        EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination), kDrei);
+        EXPECT_EQ(Lies(Ergebnisgitter::Differenz, kSpalteKombination), fall.differenz);
+        // A lower bound of 0 makes product and quotient impossible.
+        EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination), Figuren(7, "x"));
+        EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination), Figuren(7, "x"));
+    }
+}
+
+TEST_F(WindowCore, ARefusedEntryChangesNothingButTheHint) {
+    struct Fall {
+        const char* wert;
+        const char* fehler;
+        bool manuell; // the error field shown; it is judged either way
+    };
+    const Fall faelle[] = {
+        {"", "0", false},  {"12.5", "0", false}, {"-1", "0", false},
+        {" 5", "0", true}, {"1E3", "0", true},   {"5", "1-", false},
+        {"5", "", false},  {"5", "abc", true},   {"5", "1,2,3", true},
+    };
+    for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(Name(g)) + " '" + fall.wert + "' '" + fall.fehler + "'");
+            kern = Fensterkern();
+            Verlasse(Groesse::Eins, "12,5");
+            Verlasse(Groesse::Zwei, "3");
+            if (fall.manuell) {
+                Waehle(g, Optionsknopf::Manuell, "3", "1");
+            }
+            const auto zellen = AlleZellen();
+            const TGroesse vorher = kern.Werte(g);
+            const Antwort antwort = Verlasse(g, fall.wert, fall.fehler);
+            EXPECT_EQ(antwort.hinweis, kUngueltig);
+            EXPECT_FALSE(antwort.fehlermeldung);
+            EXPECT_EQ(antwort.anzeige[std::size_t(g)], fall.manuell ? kManuellAbsolut : kVerborgen);
+            EXPECT_EQ(AlleZellen(), zellen);
+            EXPECT_EQ(kern.Werte(g).Wert, vorher.Wert);
+            EXPECT_EQ(kern.Werte(g).UntereGrenze, vorher.UntereGrenze);
+        }
+    }
+}
+
+// Deriving the figures of the value 0 divides by zero: the record keeps what was stored before
+// the fault, the grids keep their texts, the hint stays cleared.
+TEST_F(WindowCore, AFaultInTheFiguresComesBackAsTheMessageAndLeavesTheGrids) {
+    for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        SCOPED_TRACE(Name(g));
+        kern = Fensterkern();
+        Verlasse(g, "5");
+        Verlasse(g, "");
+        const auto zellen = AlleZellen();
+        const Antwort antwort = Verlasse(g, "0,0");
+        EXPECT_EQ(antwort.fehlermeldung, kDurchNull);
+        EXPECT_EQ(antwort.hinweis, "");
+        EXPECT_EQ(AlleZellen(), zellen);
+        EXPECT_EQ(kern.Werte(g).Wert, 0);
+        EXPECT_EQ(kern.Werte(g).ObereGrenze, 5.5);
+        EXPECT_EQ(kern.Werte(g).UntereGrenze, 4.5);
+        // The next event has no fault of its own.
+        EXPECT_FALSE(kern.FeldBetreten().fehlermeldung);
+    }
+}
+
+// 3, then 5 for the other quantity, then 5: the quantity's own column is written before the
+// difference faults, the sum after it is written, product and quotient keep their texts.
+TEST_F(WindowCore, EqualValuesFaultInTheDifferenceAfterTheQuantitysOwnColumn) {
+    for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        SCOPED_TRACE(Name(g));
+        kern = Fensterkern();
+        Verlasse(g, "3");
+        Verlasse(Andere(g), "5");
+        const Figuren differenz = Lies(Ergebnisgitter::Differenz, kSpalteKombination);
+        const Figuren produkt = Lies(Ergebnisgitter::Produkt, kSpalteKombination);
+        const Figuren quotient = Lies(Ergebnisgitter::Quotient, kSpalteKombination);
+        ASSERT_EQ(produkt[0], "15");
+
+        const Antwort antwort = Verlasse(g, "5");
+        EXPECT_EQ(antwort.fehlermeldung, kDurchNull);
+        EXPECT_EQ(antwort.hinweis, "");
+        for (Ergebnisgitter gitter : kErgebnisgitter) {
+            if (ZeigtGroesse(gitter, g)) {
+                EXPECT_EQ(Lies(gitter, Spalte(g)), kFuenf) << int(gitter);
+            }
+        }
+        EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination),
+                  (Figuren{"10", "1", "10", "11", "9", "2", "20"}));
+        EXPECT_EQ(Lies(Ergebnisgitter::Differenz, kSpalteKombination),
+                  (Figuren{"0", "1", differenz[2], "1", "-1", "2", differenz[6]}));
+        EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination), produkt);
+        EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination), quotient);
+    }
+}
+
+// Every selection shows or hides the quantity's error controls as its source and kind say, and
+// then runs the exit handler, which here refuses the empty value.
+TEST_F(WindowCore, EachSelectionShowsTheErrorControlsOfItsSourceAndKind) {
+    struct Fall {
+        Optionsknopf knopf;
+        Fehleranzeige anzeige;
+        Fehlerquelle quelle;
+        Fehlerart art;
+    };
+    using K = Optionsknopf;
+    const auto A = Fehlerquelle::Automatisch, M = Fehlerquelle::Manuell;
+    const auto Abs = Fehlerart::Absolut, Rel = Fehlerart::Relativ;
+    const Fall folge[] = {
+        {K::Manuell, kManuellAbsolut, M, Abs}, {K::Relativ, kManuellRelativ, M, Rel},
+        {K::Absolut, kManuellAbsolut, M, Abs}, {K::Relativ, kManuellRelativ, M, Rel},
+        {K::Automatisch, kVerborgen, A, Rel},  {K::Manuell, kManuellRelativ, M, Rel},
+        {K::Automatisch, kVerborgen, A, Rel},  {K::Manuell, kManuellRelativ, M, Rel},
+        {K::Absolut, kManuellAbsolut, M, Abs}, {K::Automatisch, kVerborgen, A, Abs},
+        {K::Manuell, kManuellAbsolut, M, Abs},
+    };
+    for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        kern = Fensterkern();
+        int schritt = 0;
+        for (const Fall& fall : folge) {
+            SCOPED_TRACE(std::string(Name(g)) + ", step " + std::to_string(++schritt));
+            const Antwort antwort = Waehle(g, fall.knopf);
+            EXPECT_EQ(antwort.anzeige[std::size_t(g)], fall.anzeige);
+            EXPECT_EQ(antwort.anzeige[std::size_t(Andere(g))], kVerborgen);
+            EXPECT_EQ(kern.Quelle(g), fall.quelle);
+            EXPECT_EQ(kern.Art(g), fall.art);
+            EXPECT_EQ(antwort.hinweis, kUngueltig);
+        }
+    }
+}
+
+TEST_F(WindowCore, VisibilityChangesStayWhenTheExitHandlerFaults) {
+    for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        SCOPED_TRACE(Name(g));
+        kern = Fensterkern();
+        // Manual, absolute, entered error 0 on the value 0: 0 / 0.
+        Antwort antwort = Waehle(g, Optionsknopf::Manuell, "0");
+        EXPECT_EQ(antwort.fehlermeldung, kUngueltigeOperation);
+        EXPECT_EQ(antwort.anzeige[std::size_t(g)], kManuellAbsolut);
+        // Back to automatic: the value 0 with its automatic error divides by zero.
+        antwort = Waehle(g, Optionsknopf::Automatisch, "0");
+        EXPECT_EQ(antwort.fehlermeldung, kDurchNull);
+        EXPECT_EQ(antwort.anzeige[std::size_t(g)], kVerborgen);
+        EXPECT_EQ(kern.Quelle(g), Fehlerquelle::Automatisch);
+    }
+}
+
+TEST_F(WindowCore, TheSelectedSourceAndKindReachTheRecord) {
+    struct Fall {
+        Optionsknopf knopf;
+        const char* fehler;
+        Figuren figuren;
+    };
+    const Fall folge[] = {
+        {Optionsknopf::Manuell, "5", {"200", "5", "2,5", "205", "195", "10", "5"}},
+        {Optionsknopf::Relativ, "5", {"200", "10", "5", "210", "190", "20", "10"}},
+        // The automatic source ignores the entered error, whatever its kind.
+        {Optionsknopf::Automatisch, "5", {"200", "0,5", "0,25", "200,5", "199,5", "1", "0,5"}},
+        {Optionsknopf::Manuell, "100", {"200", "200", "100", "400", "0", "400", "200"}},
+    };
+    for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        kern = Fensterkern();
+        for (const Fall& fall : folge) {
+            SCOPED_TRACE(std::string(Name(g)) + " " + fall.fehler);
+            const Antwort antwort = Waehle(g, fall.knopf, "200", fall.fehler);
+            EXPECT_FALSE(antwort.fehlermeldung);
+            EXPECT_EQ(Lies(Ergebnisgitter::Summe, Spalte(g)), fall.figuren);
+        }
+    }
+}
+
+} // namespace

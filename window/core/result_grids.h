@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cells.h"
+#include "memory_cells.h"
+#include "quantity.h"
+
+#include <array>
+
+// The five result grids, in the order of the window's pages.
+enum class Ergebnisgitter { Einzeln, Summe, Differenz, Produkt, Quotient };
+inline constexpr std::array kErgebnisgitter = {Ergebnisgitter::Einzeln, Ergebnisgitter::Summe,
+                                               Ergebnisgitter::Differenz, Ergebnisgitter::Produkt,
+                                               Ergebnisgitter::Quotient};
+
+// One of the two quantities.
+enum class Groesse { Eins, Zwei };
+
+// Column 0 holds the row labels, column 3 the combination; rows 1 to 7 hold the figures.
+inline constexpr int kSpalteKombination = 3;
+
+// The grid's column count, label column included: 2 for Einzeln, 4 for the others.
+int Spaltenzahl(Ergebnisgitter gitter);
+
+// The column that shows quantity `g`: 1 or 2.
+int Spalte(Groesse g);
+
+// Whether `gitter` shows quantity `g`: Einzeln shows quantity 1 only, the others both.
+bool ZeigtGroesse(Ergebnisgitter gitter, Groesse g);
+
+// The figure cells of the five grids, held in memory; all empty at first.
+class Ergebnisse {
+public:
+    Zellen& operator[](Ergebnisgitter gitter) { return zellen_[std::size_t(gitter)]; }
+    const Zellen& operator[](Ergebnisgitter gitter) const { return zellen_[std::size_t(gitter)]; }
+
+private:
+    std::array<Zellenspeicher, kErgebnisgitter.size()> zellen_;
+};
+
+// The refresh after an accepted entry of quantity `geaendert`: writes its record (`groesse1` or
+// `groesse2`) into its column of every grid that shows it, in grid order, then computes the four
+// combinations of both records (BerechneKombinationen).
+// Throws EMathError from the combination that faults; the combinations after it keep their texts.
+void Aktualisiere(Ergebnisse& ergebnisse, Groesse geaendert, const TGroesse& groesse1,
+                  const TGroesse& groesse2);

@@ -1,0 +1,90 @@
+#include "window_core.h"
+
+#include "entry_reader.h"
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+const std::string kHinweisTab = "Weiter mit <TAB> - Taste!";
+const std::string kHinweisUngueltig = "Gültige Zahlen eingeben!";
+
+// What the two entry texts of a quantity give when both are valid.
+struct Eintrag {
+    double wert = 0;
+    double autoFehler = 0;
+    double eingegebenerFehler = 0;
+};
+
+std::optional<Eintrag> LiesEintrag(const Eintragstexte& texte) {
+    Eintrag eintrag;
+    double unbenutzt = 0;
+    const int wertGueltig = LiesZahl(texte.wert, eintrag.wert, eintrag.autoFehler);
+    const int fehlerGueltig = LiesZahl(texte.fehler, eintrag.eingegebenerFehler, unbenutzt);
+    if (wertGueltig != 0 || fehlerGueltig != 0) {
+        return std::nullopt;
+    }
+    return eintrag;
+}
+
+} // namespace
+
+template <class Handler> Antwort Fensterkern::Ereignis(Handler&& handler) {
+    std::optional<std::string> fehlermeldung;
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& fehler) {
+        fehlermeldung = fehler.what();
+    }
+    return {hinweis_, {teile_[0].anzeige, teile_[1].anzeige}, std::move(fehlermeldung)};
+}
+
+Antwort Fensterkern::FeldBetreten() {
+    return Ereignis([this] { hinweis_ = kHinweisTab; });
+}
+
+Antwort Fensterkern::FeldVerlassen(Groesse g, const Eintragstexte& texte) {
+    return Ereignis([&] { Verlasse(g, texte); });
+}
+
+Antwort Fensterkern::KnopfGewaehlt(Groesse g, Optionsknopf knopf, const Eintragstexte& texte) {
+    return Ereignis([&] { Waehle(g, knopf, texte); });
+}
+
+void Fensterkern::Verlasse(Groesse g, const Eintragstexte& texte) {
+    const std::optional<Eintrag> eintrag = LiesEintrag(texte);
+    if (!eintrag) {
+        hinweis_ = kHinweisUngueltig;
+        return;
+    }
+    hinweis_.clear();
+    Teil& t = teil(g);
+    SetzeGroesse(t.werte, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler, t.quelle,
+                 t.art);
+    Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei));
+}
+
+// The visibilities change first, so that they stay whatever the exit handler then does.
+void Fensterkern::Waehle(Groesse g, Optionsknopf knopf, const Eintragstexte& texte) {
+    Teil& t = teil(g);
+    switch (knopf) {
+    case Optionsknopf::Automatisch:
+        t.quelle = Fehlerquelle::Automatisch;
+        t.anzeige = {};
+        break;
+    case Optionsknopf::Manuell:
+        t.quelle = Fehlerquelle::Manuell;
+        t.anzeige = {true, t.art == Fehlerart::Relativ, true};
+        break;
+    case Optionsknopf::Absolut:
+        t.art = Fehlerart::Absolut;
+        t.anzeige.prozent = false;
+        break;
+    case Optionsknopf::Relativ:
+        t.art = Fehlerart::Relativ;
+        t.anzeige.prozent = true;
+        break;
+    }
+    Verlasse(g, texte);
+}
