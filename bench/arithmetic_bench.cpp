@@ -161,8 +161,9 @@ void timeLiesZahl(benchmark::State& state) {
     });
 }
 
-// Both records set and each refreshed as the window refreshes after its entry (Aktualisiere):
-// its column written into the grids that show it, then the four combinations computed.
+// One refresh as after an accepted entry (Aktualisiere), for quantity 1 and 2 in turn: both
+// records set, the entered quantity's column written into the grids that show it, then the four
+// combinations computed.
 void timeRefresh(benchmark::State& state) {
     const std::vector<std::string>& texts = entryTexts();
     SetzeDezimaltrenner(',');
@@ -188,8 +189,7 @@ void timeRefresh(benchmark::State& state) {
                          Fehlerart::Absolut);
             SetzeGroesse(g2, b.wert, b.autoFehler, 0, Fehlerquelle::Automatisch,
                          Fehlerart::Absolut);
-            Aktualisiere(ergebnisse, Groesse::Eins, g1, g2);
-            Aktualisiere(ergebnisse, Groesse::Zwei, g1, g2);
+            Aktualisiere(ergebnisse, i % 2 == 0 ? Groesse::Eins : Groesse::Zwei, g1, g2);
         } catch (const std::exception&) {
             // Equal values fault in the difference, as in the window; the refresh ends there.
         }

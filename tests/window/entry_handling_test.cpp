@@ -34,7 +34,7 @@ const Spalte kX = {"x", "x", "x", "x", "x", "x", "x"};
 
 // The shown, active main window under the decimal separator ",", driven by real keys and mouse
 // clicks sent where a user's would go.
-class EingabeTest : public ShownWindowTest {
+class EntryHandling : public ShownWindowTest {
 protected:
     void SetUp() override {
         SetzeDezimaltrenner(',');
@@ -109,7 +109,7 @@ protected:
     }
 };
 
-TEST_F(EingabeTest, KeyboardOnlyFromStartFillsEveryGridWithTheWorkedExample) {
+TEST_F(EntryHandling, KeyboardOnlyFromStartFillsEveryGridWithTheWorkedExample) {
     Tab();
     Tab();
     ASSERT_EQ(Fokus(), E("eGroesse1"));
@@ -160,7 +160,7 @@ TEST_F(EingabeTest, KeyboardOnlyFromStartFillsEveryGridWithTheWorkedExample) {
     }
 }
 
-TEST_F(EingabeTest, EnteringShowsTheHintAndAnEmptyEntryIsRefused) {
+TEST_F(EntryHandling, EnteringShowsTheHintAndAnEmptyEntryIsRefused) {
     EXPECT_EQ(Hinweis(), "");
     Tab();
     Tab();
@@ -176,7 +176,7 @@ TEST_F(EingabeTest, EnteringShowsTheHintAndAnEmptyEntryIsRefused) {
     EXPECT_EQ(control<TStatusBar>("StatusBar1")->panelText(1), "");
 }
 
-TEST_F(EingabeTest, ErrorControlsFollowEverySequenceOfSourceAndKind) {
+TEST_F(EntryHandling, ErrorControlsFollowEverySequenceOfSourceAndKind) {
     struct Teil {
         const char *wert, *fehler, *prozent, *fehlerText, *automatisch, *manuell, *absolut,
             *relativ;
@@ -233,7 +233,7 @@ TEST_F(EingabeTest, ErrorControlsFollowEverySequenceOfSourceAndKind) {
     }
 }
 
-TEST_F(EingabeTest, ManualErrorsReachTheRecordAsAbsoluteOrRelative) {
+TEST_F(EntryHandling, ManualErrorsReachTheRecordAsAbsoluteOrRelative) {
     Eingabe("eGroesse1", "200");
     Klicke("rbMan1");
     Eingabe("eFehler1", "5");
@@ -256,7 +256,7 @@ TEST_F(EingabeTest, ManualErrorsReachTheRecordAsAbsoluteOrRelative) {
     EXPECT_EQ(Lies("sgQuotient", 3), kX);
 }
 
-TEST_F(EingabeTest, QuantityOneAloneAndQuantityTwoAloneFillTheirColumns) {
+TEST_F(EntryHandling, QuantityOneAloneAndQuantityTwoAloneFillTheirColumns) {
     Eingabe("eGroesse2", "3");
     Tab();
     EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
@@ -271,7 +271,7 @@ TEST_F(EingabeTest, QuantityOneAloneAndQuantityTwoAloneFillTheirColumns) {
     EXPECT_EQ(Lies("sgQuotient", 3), kX);
 }
 
-TEST_F(EingabeTest, ARefusedEntryLeavesRecordAndGridsAsTheyWere) {
+TEST_F(EntryHandling, ARefusedEntryLeavesRecordAndGridsAsTheyWere) {
     Eingabe("eGroesse1", "12,5");
     Tab();
     const auto vorher = AlleZellen();
@@ -288,7 +288,7 @@ TEST_F(EingabeTest, ARefusedEntryLeavesRecordAndGridsAsTheyWere) {
     EXPECT_EQ(Lies("sgQuotient", 3)[0], "4,16666666666667");
 }
 
-TEST_F(EingabeTest, AHiddenInvalidErrorFieldRefusesEntriesInAutomaticMode) {
+TEST_F(EntryHandling, AHiddenInvalidErrorFieldRefusesEntriesInAutomaticMode) {
     Klicke("rbMan1");
     Eingabe("eFehler1", "1-");
     Klicke("rbAuto1");
@@ -305,7 +305,7 @@ TEST_F(EingabeTest, AHiddenInvalidErrorFieldRefusesEntriesInAutomaticMode) {
     EXPECT_EQ(Lies("sgEinzeln", 1), (Spalte{"5", "1", "20", "6", "4", "2", "40"}));
 }
 
-TEST_F(EingabeTest, MovingBetweenFieldsWithTheMouseLeavesTheHint) {
+TEST_F(EntryHandling, MovingBetweenFieldsWithTheMouseLeavesTheHint) {
     Eingabe("eGroesse1", "");
     QTest::mouseClick(E("eGroesse2"), Qt::LeftButton);
     EXPECT_EQ(Hinweis(), kTab) << "the refusal came first, then the hint";
@@ -315,7 +315,7 @@ TEST_F(EingabeTest, MovingBetweenFieldsWithTheMouseLeavesTheHint) {
     EXPECT_EQ(Lies("sgSumme", 2), kGroesse3);
 }
 
-TEST_F(EingabeTest, ClickingTheSelectedAutomRunsOnlyTheExitOfTheFocusMove) {
+TEST_F(EntryHandling, ClickingTheSelectedAutomRunsOnlyTheExitOfTheFocusMove) {
     Eingabe("eGroesse1", "12,5");
     Klicke("rbAuto1");
     EXPECT_EQ(Fokus(), R("rbAuto1"));
@@ -329,7 +329,7 @@ TEST_F(EingabeTest, ClickingTheSelectedAutomRunsOnlyTheExitOfTheFocusMove) {
     EXPECT_EQ(SchliesseMeldungen().size(), 1u);
 }
 
-TEST_F(EingabeTest, ReturnAndSwitchingWindowsRunNoExitHandler) {
+TEST_F(EntryHandling, ReturnAndSwitchingWindowsRunNoExitHandler) {
     Eingabe("eGroesse1", "0");
     Taste(Qt::Key_Return);
     Taste(Qt::Key_Enter, Qt::KeypadModifier);
@@ -346,7 +346,7 @@ TEST_F(EingabeTest, ReturnAndSwitchingWindowsRunNoExitHandler) {
     EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
 }
 
-TEST_F(EingabeTest, ClickingATabOrAGridAfterTypingRunsExactlyOneExitHandler) {
+TEST_F(EntryHandling, ClickingATabOrAGridAfterTypingRunsExactlyOneExitHandler) {
     Eingabe("eGroesse1", "0");
     KlickeSeite(1);
     EXPECT_EQ(Fokus(), control<QTabWidget>("PageControl1")->tabBar());
@@ -369,7 +369,7 @@ TEST_F(EingabeTest, ClickingATabOrAGridAfterTypingRunsExactlyOneExitHandler) {
 
 // Neither a picture nor the bare page takes the focus: the field keeps it and no exit handler
 // runs, not even the one that "0" would fault in.
-TEST_F(EingabeTest, ClickingAPictureOrTheBarePageLeavesTheFieldFocused) {
+TEST_F(EntryHandling, ClickingAPictureOrTheBarePageLeavesTheFieldFocused) {
     Eingabe("eGroesse1", "0");
     QWidget* bild = control("imEinzeln");
     QTest::mouseClick(bild, Qt::LeftButton, {}, bild->rect().center());
@@ -385,7 +385,7 @@ TEST_F(EingabeTest, ClickingAPictureOrTheBarePageLeavesTheFieldFocused) {
     EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
 }
 
-TEST_F(EingabeTest, ValueZeroShowsTheBoxAndKeepsTheGridsAsTheyWere) {
+TEST_F(EntryHandling, ValueZeroShowsTheBoxAndKeepsTheGridsAsTheyWere) {
     Eingabe("eGroesse1", "5");
     Tab();
     const auto vorher = AlleZellen();
@@ -417,7 +417,7 @@ TEST_F(EingabeTest, ValueZeroShowsTheBoxAndKeepsTheGridsAsTheyWere) {
     EXPECT_EQ(Lies("sgQuotient", 3), kX);
 }
 
-TEST_F(EingabeTest, ValueZeroWithTheStatusClearedBeforeTheFault) {
+TEST_F(EntryHandling, ValueZeroWithTheStatusClearedBeforeTheFault) {
     Eingabe("eGroesse1", "");
     Tab();
     ASSERT_EQ(Hinweis(), kUngueltig);
@@ -428,7 +428,7 @@ TEST_F(EingabeTest, ValueZeroWithTheStatusClearedBeforeTheFault) {
     EXPECT_EQ(Fokus(), R("rbAuto1"));
 }
 
-TEST_F(EingabeTest, TwoEqualValuesFaultInTheDifferenceAndLeaveTheLaterColumns) {
+TEST_F(EntryHandling, TwoEqualValuesFaultInTheDifferenceAndLeaveTheLaterColumns) {
     Eingabe("eGroesse1", "5");
     Tab();
     Eingabe("eGroesse2", "3");
@@ -454,7 +454,7 @@ TEST_F(EingabeTest, TwoEqualValuesFaultInTheDifferenceAndLeaveTheLaterColumns) {
     EXPECT_EQ(Lies("sgQuotient", 3), quotientVorher);
 }
 
-TEST_F(EingabeTest, AFaultInAClickHandlerKeepsItsVisibilityChanges) {
+TEST_F(EntryHandling, AFaultInAClickHandlerKeepsItsVisibilityChanges) {
     Eingabe("eGroesse1", "0");
     Taste(Qt::Key_Tab); // to rbAuto1: one fault from the exit handler
     EXPECT_EQ(SchliesseMeldungen().size(), 1u);
@@ -470,7 +470,7 @@ TEST_F(EingabeTest, AFaultInAClickHandlerKeepsItsVisibilityChanges) {
     EXPECT_EQ(Fokus(), R("rbMan1"));
 }
 
-TEST_F(EingabeTest, APressOnARadioButtonWhoseFocusMoveFaultedDoesNotSelectIt) {
+TEST_F(EntryHandling, APressOnARadioButtonWhoseFocusMoveFaultedDoesNotSelectIt) {
     Eingabe("eGroesse1", "0");
     Klicke("rbMan1");
     EXPECT_EQ(SchliesseMeldungen().size(), 1u);
@@ -483,7 +483,7 @@ TEST_F(EingabeTest, APressOnARadioButtonWhoseFocusMoveFaultedDoesNotSelectIt) {
     EXPECT_EQ(SchliesseMeldungen().size(), 1u) << "0 / 0 with the entered error 0";
 }
 
-TEST_F(EingabeTest, ArrowKeysOnTheRadioButtonsMoveAndSelectInTabOrder) {
+TEST_F(EntryHandling, ArrowKeysOnTheRadioButtonsMoveAndSelectInTabOrder) {
     Eingabe("eGroesse1", "5");
     Tab();
     ASSERT_EQ(Fokus(), R("rbAuto1"));

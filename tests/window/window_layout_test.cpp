@@ -1,6 +1,5 @@
 #include "controls/status_bar.h"
 #include "controls/string_grid.h"
-#include "controls/window_position.h"
 #include "form1.h"
 #include "illustrations/icon.h"
 #include "shown_window_test.h"
@@ -13,7 +12,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>

@@ -56,7 +56,7 @@ QString Name(QAccessibleInterface* iface) {
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-class Zugaenglichkeit : public ShownWindowTest {
+class Accessibility : public ShownWindowTest {
 protected:
     void SetUp() override {
         SetzeDezimaltrenner(',');
@@ -96,7 +96,7 @@ struct Benennung {
     const char* name;
 };
 
-TEST_F(Zugaenglichkeit, ControlsHaveGermanNamesFromTheirVisibleTexts) {
+TEST_F(Accessibility, ControlsHaveGermanNamesFromTheirVisibleTexts) {
     const Benennung faelle[] = {
         {"GroupBox1", QAccessible::Grouping, "1. Größe"},
         {"eGroesse1", QAccessible::EditableText, "1. Größe: Wert"},
@@ -143,7 +143,7 @@ TEST_F(Zugaenglichkeit, ControlsHaveGermanNamesFromTheirVisibleTexts) {
                                 "Schwankungsbreite, Schwankungsbreite in %."));
 }
 
-TEST_F(Zugaenglichkeit, VisibleCaptionsStayAsTheyWere) {
+TEST_F(Accessibility, VisibleCaptionsStayAsTheyWere) {
     EXPECT_EQ(control<QGroupBox>("GroupBox1")->title(), QString::fromUtf8("1. Größe:"));
     EXPECT_EQ(control<QRadioButton>("rbRel2")->text(), "  relativ");
     EXPECT_EQ(control<QRadioButton>("rbAuto1")->text(), "autom.");
@@ -159,7 +159,7 @@ struct Gitterform {
     const char* kopf;
 };
 
-TEST_F(Zugaenglichkeit, GridsAreTablesOfTheirFigureCellsWithHeadingsAsHeaders) {
+TEST_F(Accessibility, GridsAreTablesOfTheirFigureCellsWithHeadingsAsHeaders) {
     const Gitterform faelle[] = {{"sgEinzeln", 1, "Größe 1:"},
                                  {"sgSumme", 3, "Summe:"},
                                  {"sgDifferenz", 3, "Differenz:"},
@@ -215,7 +215,7 @@ TEST_F(Zugaenglichkeit, GridsAreTablesOfTheirFigureCellsWithHeadingsAsHeaders) {
     }
 }
 
-TEST_F(Zugaenglichkeit, TableCellsShowTheFiguresOfRealEntries) {
+TEST_F(Accessibility, TableCellsShowTheFiguresOfRealEntries) {
     Eingabe("eGroesse1", "12,5");
     Eingabe("eGroesse2", "3");
 
@@ -260,7 +260,7 @@ TEST_F(Zugaenglichkeit, TableCellsShowTheFiguresOfRealEntries) {
     }
 }
 
-TEST_F(Zugaenglichkeit, CellAndPanelInterfacesGoWithTheirWindow) {
+TEST_F(Accessibility, CellAndPanelInterfacesGoWithTheirWindow) {
     const QAccessible::Id zelle = QAccessible::uniqueId(Tabelle("sgProdukt")->cellAt(3, 2));
     const QAccessible::Id kopf = QAccessible::uniqueId(Schnittstelle("sgProdukt")->child(0));
     const QAccessible::Id feld = QAccessible::uniqueId(Schnittstelle("StatusBar1")->child(2));
@@ -271,7 +271,7 @@ TEST_F(Zugaenglichkeit, CellAndPanelInterfacesGoWithTheirWindow) {
     EXPECT_EQ(QAccessible::accessibleInterface(feld), nullptr);
 }
 
-TEST_F(Zugaenglichkeit, CellStatesFollowSelectionFocusAndVisibleArea) {
+TEST_F(Accessibility, CellStatesFollowSelectionFocusAndVisibleArea) {
     auto* gitter = control<TStringGrid>("sgEinzeln");
     QAccessibleInterface* iface = Schnittstelle("sgEinzeln");
     QAccessibleTableInterface* tabelle = iface->tableInterface();
@@ -315,7 +315,7 @@ TEST_F(Zugaenglichkeit, CellStatesFollowSelectionFocusAndVisibleArea) {
 }
 
 // Scrolled one row down, row 1 is hidden behind the headings and row 8 is drawn.
-TEST_F(Zugaenglichkeit, CellStatesAndHitTestsFollowTheScrolledRows) {
+TEST_F(Accessibility, CellStatesAndHitTestsFollowTheScrolledRows) {
     auto* gitter = control<TStringGrid>("sgEinzeln");
     QAccessibleInterface* iface = Schnittstelle("sgEinzeln");
     QAccessibleTableInterface* tabelle = iface->tableInterface();
@@ -342,7 +342,7 @@ TEST_F(Zugaenglichkeit, CellStatesAndHitTestsFollowTheScrolledRows) {
     EXPECT_EQ(unter(1, 1), tabelle->cellAt(0, 0));
 }
 
-TEST_F(Zugaenglichkeit, GridChangesAreAnnouncedForTheirCell) {
+TEST_F(Accessibility, GridChangesAreAnnouncedForTheirCell) {
     auto* gitter = control<TStringGrid>("sgSumme");
     QAccessibleInterface* iface = Schnittstelle("sgSumme");
     SchalteZugangstechnik(true);
@@ -375,7 +375,7 @@ TEST_F(Zugaenglichkeit, GridChangesAreAnnouncedForTheirCell) {
     EXPECT_EQ(iface->child(Ereignisse().back().kind), iface->tableInterface()->cellAt(7, 1));
 }
 
-TEST_F(Zugaenglichkeit, StatusBarHasThreePanelsAndAnnouncesTheHint) {
+TEST_F(Accessibility, StatusBarHasThreePanelsAndAnnouncesTheHint) {
     auto* leiste = control<TStatusBar>("StatusBar1");
     QAccessibleInterface* iface = Schnittstelle("StatusBar1");
     ASSERT_EQ(iface->childCount(), 3);
@@ -417,7 +417,7 @@ TEST_F(Zugaenglichkeit, StatusBarHasThreePanelsAndAnnouncesTheHint) {
     EXPECT_TRUE(gemeldet);
 }
 
-TEST_F(Zugaenglichkeit, PicturesDescribeWhatTheyShow) {
+TEST_F(Accessibility, PicturesDescribeWhatTheyShow) {
     struct Bild {
         const char* objekt;
         const char* name;
@@ -442,7 +442,7 @@ TEST_F(Zugaenglichkeit, PicturesDescribeWhatTheyShow) {
     EXPECT_TRUE(Schnittstelle("imQuotient")->text(QAccessible::Description).isEmpty());
 }
 
-TEST_F(Zugaenglichkeit, FaultBoxIsAStandardAlert) {
+TEST_F(Accessibility, FaultBoxIsAStandardAlert) {
     SchalteZugangstechnik(true);
     QAccessible::Role rolle = QAccessible::NoRole;
     QString text;

@@ -28,7 +28,7 @@ using Protokoll = std::vector<std::string>;
 // panel with the source pair, then a second field and a push button elsewhere in the window.
 // Every handler writes its name into the log; `fehlerfeldFaultet` makes the exit handler of
 // the error field raise a division by zero after logging.
-class EreignisfolgeTest : public ::testing::Test {
+class EventOrder : public ::testing::Test {
 protected:
     void SetUp() override {
         fenster = std::make_unique<QWidget>();
@@ -119,7 +119,7 @@ protected:
     bool fehlerfeldFaultet = false;
 };
 
-TEST_F(EreignisfolgeTest, TabRunsTheExitHandlerToItsEndBeforeTheNextEnterHandler) {
+TEST_F(EventOrder, TabRunsTheExitHandlerToItsEndBeforeTheNextEnterHandler) {
     abs->hide();
     rel->hide();
     FokusAuf(wert);
@@ -136,7 +136,7 @@ TEST_F(EreignisfolgeTest, TabRunsTheExitHandlerToItsEndBeforeTheNextEnterHandler
     EXPECT_EQ(protokoll, (Protokoll{"enter wert", "exit wert"}));
 }
 
-TEST_F(EreignisfolgeTest, AMouseClickFromFieldToFieldRunsExitThenEnter) {
+TEST_F(EventOrder, AMouseClickFromFieldToFieldRunsExitThenEnter) {
     FokusAuf(wert);
     QTest::mouseClick(anderes, Qt::LeftButton);
     EXPECT_EQ(protokoll, (Protokoll{"exit wert", "enter anderes"}));
@@ -144,7 +144,7 @@ TEST_F(EreignisfolgeTest, AMouseClickFromFieldToFieldRunsExitThenEnter) {
     EXPECT_EQ(protokoll, (Protokoll{"exit wert", "enter anderes"}));
 }
 
-TEST_F(EreignisfolgeTest, ReturnEnterAndTypingRunNothing) {
+TEST_F(EventOrder, ReturnEnterAndTypingRunNothing) {
     FokusAuf(wert);
     QTest::keyClicks(wert, "12,5");
     Taste(Qt::Key_Return);
@@ -155,7 +155,7 @@ TEST_F(EreignisfolgeTest, ReturnEnterAndTypingRunNothing) {
     EXPECT_TRUE(protokoll.empty());
 }
 
-TEST_F(EreignisfolgeTest, SwitchingToAnotherWindowAndBackRunsNothing) {
+TEST_F(EventOrder, SwitchingToAnotherWindowAndBackRunsNothing) {
     FokusAuf(wert);
     QWidget anderesFenster;
     anderesFenster.resize(100, 100);
@@ -169,7 +169,7 @@ TEST_F(EreignisfolgeTest, SwitchingToAnotherWindowAndBackRunsNothing) {
     EXPECT_TRUE(protokoll.empty());
 }
 
-TEST_F(EreignisfolgeTest, APopupTakingAndReturningTheFocusRunsNothing) {
+TEST_F(EventOrder, APopupTakingAndReturningTheFocusRunsNothing) {
     FokusAuf(wert);
     QMenu menue;
     menue.addAction("Kopieren");
@@ -181,13 +181,13 @@ TEST_F(EreignisfolgeTest, APopupTakingAndReturningTheFocusRunsNothing) {
     EXPECT_TRUE(protokoll.empty());
 }
 
-TEST_F(EreignisfolgeTest, LosingTheFocusToNoControlRunsNoExitHandler) {
+TEST_F(EventOrder, LosingTheFocusToNoControlRunsNoExitHandler) {
     FokusAuf(wert);
     wert->clearFocus();
     EXPECT_TRUE(protokoll.empty());
 }
 
-TEST_F(EreignisfolgeTest, HidingAndShowingControlsRunsNothing) {
+TEST_F(EventOrder, HidingAndShowingControlsRunsNothing) {
     FokusAuf(wert);
     for (QWidget* w : std::initializer_list<QWidget*>{fehler, rel, anderes, panel}) {
         w->hide();
@@ -197,7 +197,7 @@ TEST_F(EreignisfolgeTest, HidingAndShowingControlsRunsNothing) {
     EXPECT_TRUE(protokoll.empty());
 }
 
-TEST_F(EreignisfolgeTest, AMousePressOnARadioButtonRunsTheFieldsExitBeforeTheClick) {
+TEST_F(EventOrder, AMousePressOnARadioButtonRunsTheFieldsExitBeforeTheClick) {
     FokusAuf(wert);
     KlickeAuf(man);
     EXPECT_TRUE(man->isChecked());
@@ -205,7 +205,7 @@ TEST_F(EreignisfolgeTest, AMousePressOnARadioButtonRunsTheFieldsExitBeforeTheCli
     EXPECT_EQ(protokoll, (Protokoll{"exit wert", "click man"}));
 }
 
-TEST_F(EreignisfolgeTest, PressingTheSelectedButtonRunsOnlyTheExitOfTheFocusMove) {
+TEST_F(EventOrder, PressingTheSelectedButtonRunsOnlyTheExitOfTheFocusMove) {
     FokusAuf(wert);
     KlickeAuf(autom);
     EXPECT_EQ(QApplication::focusWidget(), autom);
@@ -215,14 +215,14 @@ TEST_F(EreignisfolgeTest, PressingTheSelectedButtonRunsOnlyTheExitOfTheFocusMove
     EXPECT_EQ(protokoll, (Protokoll{"exit wert"}));
 }
 
-TEST_F(EreignisfolgeTest, SpaceSelectsAFocusedButtonThatIsNotSelected) {
+TEST_F(EventOrder, SpaceSelectsAFocusedButtonThatIsNotSelected) {
     FokusAuf(man); // as after Tab stopped there
     Taste(Qt::Key_Space);
     EXPECT_TRUE(man->isChecked());
     EXPECT_EQ(protokoll, (Protokoll{"click man"}));
 }
 
-TEST_F(EreignisfolgeTest, ArrowKeysInAPanelWrapBetweenItsTwoButtonsAndSelectThem) {
+TEST_F(EventOrder, ArrowKeysInAPanelWrapBetweenItsTwoButtonsAndSelectThem) {
     struct Fall {
         Qt::Key taste;
         QRadioButton* von;
@@ -241,7 +241,7 @@ TEST_F(EreignisfolgeTest, ArrowKeysInAPanelWrapBetweenItsTwoButtonsAndSelectThem
     }
 }
 
-TEST_F(EreignisfolgeTest, ArrowKeysInAGroupBoxRunThroughItsFieldsInTabOrder) {
+TEST_F(EventOrder, ArrowKeysInAGroupBoxRunThroughItsFieldsInTabOrder) {
     FokusAuf(abs);
     Taste(Qt::Key_Up); // back past the first kind button to the value field
     EXPECT_EQ(QApplication::focusWidget(), wert);
@@ -272,7 +272,7 @@ TEST_F(EreignisfolgeTest, ArrowKeysInAGroupBoxRunThroughItsFieldsInTabOrder) {
     EXPECT_EQ(protokoll, (Protokoll{"enter wert"})) << "arrows in a field move its cursor";
 }
 
-TEST_F(EreignisfolgeTest, ArrowTargetIsTheOnlyButtonWhenItStandsAlone) {
+TEST_F(EventOrder, ArrowTargetIsTheOnlyButtonWhenItStandsAlone) {
     man->hide();
     EXPECT_EQ(Pfeilziel(*autom, true), autom);
     EXPECT_EQ(Pfeilziel(*autom, false), autom);
@@ -282,7 +282,7 @@ TEST_F(EreignisfolgeTest, ArrowTargetIsTheOnlyButtonWhenItStandsAlone) {
     EXPECT_TRUE(protokoll.empty());
 }
 
-TEST_F(EreignisfolgeTest, SelectionsSetBeforeTheButtonsAreWatchedRunNothing) {
+TEST_F(EventOrder, SelectionsSetBeforeTheButtonsAreWatchedRunNothing) {
     auto* spaeter = Knopf("spaeter", panel, 8, 34);
     spaeter->setChecked(true);
     BeobachteOptionsfeld(*spaeter, Handler("click spaeter"));
@@ -291,7 +291,7 @@ TEST_F(EreignisfolgeTest, SelectionsSetBeforeTheButtonsAreWatchedRunNothing) {
     EXPECT_EQ(protokoll, (Protokoll{"click man"}));
 }
 
-TEST_F(EreignisfolgeTest, AFaultInTheExitHandlerLetsTheFocusMoveCompleteThenShowsTheBox) {
+TEST_F(EventOrder, AFaultInTheExitHandlerLetsTheFocusMoveCompleteThenShowsTheBox) {
     fehlerfeldFaultet = true;
     FokusAuf(fehler);
     QTest::mouseClick(anderes, Qt::LeftButton);
@@ -310,7 +310,7 @@ TEST_F(EreignisfolgeTest, AFaultInTheExitHandlerLetsTheFocusMoveCompleteThenShow
         << "the box took and gave back the focus without a handler";
 }
 
-TEST_F(EreignisfolgeTest, APressWhoseFocusMoveFaultedDoesNotSelectTheButton) {
+TEST_F(EventOrder, APressWhoseFocusMoveFaultedDoesNotSelectTheButton) {
     fehlerfeldFaultet = true;
     FokusAuf(fehler);
     KlickeAuf(man);

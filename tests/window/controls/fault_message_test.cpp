@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(Anwendungstitel, IsTheFileNameUpToItsFirstPointWithAllButTheFirstInLowerCase) {
+TEST(ApplicationTitle, IsTheFileNameUpToItsFirstPointWithAllButTheFirstInLowerCase) {
     struct Fall {
         const char* datei;
         const char* titel;
@@ -29,11 +29,11 @@ TEST(Anwendungstitel, IsTheFileNameUpToItsFirstPointWithAllButTheFirstInLowerCas
     }
 }
 
-TEST(Anwendungstitel, OfTheRunningProgramComesFromItsExecutable) {
+TEST(ApplicationTitle, OfTheRunningProgramComesFromItsExecutable) {
     EXPECT_EQ(Anwendungstitel(), "fault_message_test");
 }
 
-TEST(Meldungstext, AddsAPeriodOnlyAfterACharacterAbovePoint) {
+TEST(FaultMessageText, AddsAPeriodOnlyAfterACharacterAbovePoint) {
     struct Fall {
         const char* meldung;
         const char* text;
@@ -50,7 +50,7 @@ TEST(Meldungstext, AddsAPeriodOnlyAfterACharacterAbovePoint) {
     }
 }
 
-class FehlermeldungTest : public ::testing::Test {
+class FaultBox : public ::testing::Test {
 protected:
     void SetUp() override {
         fenster = std::make_unique<QWidget>();
@@ -66,7 +66,7 @@ protected:
     QLineEdit* feld = nullptr;
 };
 
-TEST_F(FehlermeldungTest, AFaultEndsTheHandlerAndOpensTheRealBoxOnlyAfterTheEvent) {
+TEST_F(FaultBox, AFaultEndsTheHandlerAndOpensTheRealBoxOnlyAfterTheEvent) {
     int schritte = 0;
     FuehreAus(fenster.get(), [&] {
         ++schritte;
@@ -88,7 +88,7 @@ TEST_F(FehlermeldungTest, AFaultEndsTheHandlerAndOpensTheRealBoxOnlyAfterTheEven
     EXPECT_EQ(QApplication::focusWidget(), feld);
 }
 
-TEST_F(FehlermeldungTest, EachFaultKindShowsItsMessageAndBoxesOpenInTurn) {
+TEST_F(FaultBox, EachFaultKindShowsItsMessageAndBoxesOpenInTurn) {
     for (Gleitkommafehler art :
          {Gleitkommafehler::DivisionDurchNull, Gleitkommafehler::UngueltigeOperation,
           Gleitkommafehler::Ueberlauf}) {
@@ -101,14 +101,14 @@ TEST_F(FehlermeldungTest, EachFaultKindShowsItsMessageAndBoxesOpenInTurn) {
     EXPECT_EQ(gesehen[2].text, "Gleitkommaüberlauf.");
 }
 
-TEST_F(FehlermeldungTest, AnyErrorLeavingAHandlerIsReportedTheSameWay) {
+TEST_F(FaultBox, AnyErrorLeavingAHandlerIsReportedTheSameWay) {
     FuehreAus(fenster.get(), [] { throw std::runtime_error("Fehler?"); });
     const auto gesehen = SchliesseMeldungen();
     ASSERT_EQ(gesehen.size(), 1u);
     EXPECT_EQ(gesehen[0].text, "Fehler?.");
 }
 
-TEST_F(FehlermeldungTest, AHandlerThatEndsNormallyShowsNothing) {
+TEST_F(FaultBox, AHandlerThatEndsNormallyShowsNothing) {
     bool gelaufen = false;
     FuehreAus(fenster.get(), [&] { gelaufen = true; });
     EXPECT_TRUE(gelaufen);
@@ -116,7 +116,7 @@ TEST_F(FehlermeldungTest, AHandlerThatEndsNormallyShowsNothing) {
     EXPECT_TRUE(SchliesseMeldungen().empty());
 }
 
-TEST_F(FehlermeldungTest, NoBoxOpensForAWindowThatIsGoneByThen) {
+TEST_F(FaultBox, NoBoxOpensForAWindowThatIsGoneByThen) {
     MeldeFehler(fenster.get(), "Gleitkommaüberlauf");
     fenster.reset();
     EXPECT_TRUE(SchliesseMeldungen().empty());

@@ -23,7 +23,7 @@ QStringList KontextmenueTexte() {
     return texte;
 }
 
-TEST(QtTexte, TheEntryFieldsContextMenuIsGerman) {
+TEST(QtTexts, TheEntryFieldsContextMenuIsGerman) {
     ASSERT_TRUE(KontextmenueTexte().contains(QStringLiteral("Undo")))
         << "Qt's own texts are English before";
     UebersetzeQtTexte(*qApp);
