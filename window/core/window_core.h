@@ -32,8 +32,8 @@ struct Eintragstexte {
 
 // What to show after an event. The figure cells are read from Fensterkern::Gitter.
 struct Antwort {
-    std::string hinweis; // the third status panel
-    std::array<Fehleranzeige, 2> anzeige;
+    std::string hinweis;                  // the third status panel
+    std::array<Fehleranzeige, 2> anzeige; // by Groesse
     // The message of the fault that ended the event, for the fault box (without its period).
     std::optional<std::string> fehlermeldung;
 };
@@ -59,6 +59,8 @@ public:
     // FeldVerlassen for `g`. The visibilities stay also when that refuses or faults.
     Antwort KnopfGewaehlt(Groesse g, Optionsknopf knopf, const Eintragstexte& texte);
 
+    // The state: a grid's figure cells, a quantity's record (Groesse1, Groesse2) and its selected
+    // error source and kind.
     const Zellen& Gitter(Ergebnisgitter gitter) const { return ergebnisse_[gitter]; }
     const TGroesse& Werte(Groesse g) const { return teil(g).werte; }
     Fehlerquelle Quelle(Groesse g) const { return teil(g).quelle; }
