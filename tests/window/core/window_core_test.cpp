@@ -1,5 +1,6 @@
 #include "core/window_core.h"
 #include "decimal_comma_test.h"
+#include "worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,14 @@
 
 namespace {
 
-using Figuren = std::vector<std::string>; // rows 1 to 7 of one grid column
-
 const std::string kTab = "Weiter mit <TAB> - Taste!";
 const std::string kUngueltig = "Gültige Zahlen eingeben!";
 const std::string kDurchNull = "Gleitkommadivision durch Null";
 const std::string kUngueltigeOperation = "Ungültige Gleitkommaoperation";
-const Figuren kLeer(7);
-const Figuren kDrei = {"3", "0,5", "16,6666666666667", "3,5", "2,5", "1", "33,3333333333333"};
-const Figuren kFuenf = {"5", "0,5", "10", "5,5", "4,5", "1", "20"};
+const Spaltentexte kLeer{};
+const Spaltentexte kX = {"x", "x", "x", "x", "x", "x", "x"};
+const Spaltentexte kDrei = kBeispielGroesse2;
+const Spaltentexte kFuenf = {"5", "0,5", "10", "5,5", "4,5", "1", "20"};
 
 constexpr Fehleranzeige kVerborgen{false, false, false};
 constexpr Fehleranzeige kManuellAbsolut{true, false, true};
@@ -42,10 +42,10 @@ protected:
         return kern.KnopfGewaehlt(g, knopf, {wert, fehler});
     }
 
-    Figuren Lies(Ergebnisgitter gitter, int spalte) const {
-        Figuren s;
+    Spaltentexte Lies(Ergebnisgitter gitter, int spalte) const {
+        Spaltentexte s;
         for (int zeile = 1; zeile <= 7; ++zeile) {
-            s.push_back(kern.Gitter(gitter).Lies(spalte, zeile));
+            s[std::size_t(zeile - 1)] = kern.Gitter(gitter).Lies(spalte, zeile);
         }
         return s;
     }
@@ -129,7 +129,7 @@ TEST_F(WindowCore, TheLastEventDecidesTheHint) {
 TEST_F(WindowCore, AnAcceptedEntryFillsItsColumnsAndTheCombinations) {
     struct Fall {
         Groesse groesse;
-        Figuren differenz; // column 3 of the difference, against the other quantity's zeros
+        Spaltentexte differenz; // column 3 of the difference, against the other quantity's zeros
     };
     const Fall faelle[] = {
         {Groesse::Eins, kDrei},
@@ -153,9 +153,26 @@ TEST_F(WindowCore, AnAcceptedEntryFillsItsColumnsAndTheCombinations) {
         EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination), kDrei);
         EXPECT_EQ(Lies(Ergebnisgitter::Differenz, kSpalteKombination), fall.differenz);
         // A lower bound of 0 makes product and quotient impossible.
-        EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination), Figuren(7, "x"));
-        EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination), Figuren(7, "x"));
+        EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination), kX);
+        EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination), kX);
     }
+}
+
+TEST_F(WindowCore, TheWorkedExampleFillsEveryGrid) {
+    Verlasse(Groesse::Eins, kBeispielEingabe1);
+    const Antwort antwort = Verlasse(Groesse::Zwei, kBeispielEingabe2);
+    EXPECT_EQ(antwort.hinweis, "");
+    EXPECT_FALSE(antwort.fehlermeldung);
+    for (Ergebnisgitter gitter : kErgebnisgitter) {
+        EXPECT_EQ(Lies(gitter, 1), kBeispielGroesse1) << int(gitter);
+        if (gitter != Ergebnisgitter::Einzeln) {
+            EXPECT_EQ(Lies(gitter, 2), kBeispielGroesse2) << int(gitter);
+        }
+    }
+    EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination), kBeispielSumme);
+    EXPECT_EQ(Lies(Ergebnisgitter::Differenz, kSpalteKombination), kBeispielDifferenz);
+    EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination), kBeispielProdukt);
+    EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination), kBeispielQuotient);
 }
 
 TEST_F(WindowCore, ARefusedEntryChangesNothingButTheHint) {
@@ -220,9 +237,9 @@ TEST_F(WindowCore, EqualValuesFaultInTheDifferenceAfterTheQuantitysOwnColumn) {
         kern = Fensterkern();
         Verlasse(g, "3");
         Verlasse(Andere(g), "5");
-        const Figuren differenz = Lies(Ergebnisgitter::Differenz, kSpalteKombination);
-        const Figuren produkt = Lies(Ergebnisgitter::Produkt, kSpalteKombination);
-        const Figuren quotient = Lies(Ergebnisgitter::Quotient, kSpalteKombination);
+        const Spaltentexte differenz = Lies(Ergebnisgitter::Differenz, kSpalteKombination);
+        const Spaltentexte produkt = Lies(Ergebnisgitter::Produkt, kSpalteKombination);
+        const Spaltentexte quotient = Lies(Ergebnisgitter::Quotient, kSpalteKombination);
         ASSERT_EQ(produkt[0], "15");
 
         const Antwort antwort = Verlasse(g, "5");
@@ -234,9 +251,9 @@ TEST_F(WindowCore, EqualValuesFaultInTheDifferenceAfterTheQuantitysOwnColumn) {
             }
         }
         EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination),
-                  (Figuren{"10", "1", "10", "11", "9", "2", "20"}));
+                  (Spaltentexte{"10", "1", "10", "11", "9", "2", "20"}));
         EXPECT_EQ(Lies(Ergebnisgitter::Differenz, kSpalteKombination),
-                  (Figuren{"0", "1", differenz[2], "1", "-1", "2", differenz[6]}));
+                  (Spaltentexte{"0", "1", differenz[2], "1", "-1", "2", differenz[6]}));
         EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination), produkt);
         EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination), quotient);
     }
@@ -297,7 +314,7 @@ TEST_F(WindowCore, TheSelectedSourceAndKindReachTheRecord) {
     struct Fall {
         Optionsknopf knopf;
         const char* fehler;
-        Figuren figuren;
+        Spaltentexte figuren;
     };
     const Fall folge[] = {
         {Optionsknopf::Manuell, "5", {"200", "5", "2,5", "205", "195", "10", "5"}},
