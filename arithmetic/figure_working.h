@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cells.h"
+#include "quantity.h"
+
+#include <string>
+
+// What the user entered for one quantity, as last accepted: the two texts as typed, the error
+// source and the error kind.
+struct Eingabe {
+    std::string wertText;
+    std::string fehlerText;
+    Fehlerquelle quelle = Fehlerquelle::Automatisch;
+    Fehlerart art = Fehlerart::Absolut;
+};
+
+// The combination that column 3 of a two-quantity grid shows.
+enum class Rechenart { Summe, Differenz, Produkt, Quotient };
+
+// The working of one figure cell: the rule, the numbers filled in as the grid shows them (under
+// the decimal separator in force) and the cell's figure, in German (UTF-8), for example
+// "Obere Grenze = Größe + Absoluter Fehler = 12,5 + 0,05 = 12,55". The value's working has a
+// second line with the figure to its reliable digits (ZuverlaessigeStellen).
+// All numbers come from the cells of `gitter`, so the working matches what the pupil sees.
+
+// For row `zeile` of quantity column `spalte` (1 or 2), whose entry was `eingabe`.
+// Gives "" for an empty cell and for a cell outside rows 1 to 7 of columns 1 and 2.
+std::string RechenwegGroesse(const Zellen& gitter, int spalte, int zeile, const Eingabe& eingabe);
+
+// For row `zeile` of column 3, which holds `rechenart` of the quantities in columns 1 and 2.
+// A quantity column that is still empty counts as all 0, as the records do, and is named.
+// A cell showing "x", and a percentage whose value is 0, says why it cannot be computed.
+// Product and quotient bounds show the familiar rule when both lower bounds are above 0 and
+// otherwise the largest or smallest of the four combinations of the bounds, naming the one
+// chosen. Gives "" for an empty cell and for a row outside 1 to 7.
+std::string RechenwegKombination(const Zellen& gitter, Rechenart rechenart, int zeile);
