@@ -64,7 +64,7 @@ std::string Eingegeben(int zeile, const std::string& figur, const std::string& g
 
 std::string MitZuverlaessigenStellen(const std::string& rechenweg, const Zellen& gitter,
                                      int spalte) {
-    const auto zuverlaessig = ZuverlaessigeStellenDerSpalte(gitter, spalte);
+    const auto zuverlaessig = RundeSpalteZuverlaessig(gitter, spalte);
     return zuverlaessig ? rechenweg + "\nZuverlässige Stellen: " + *zuverlaessig : rechenweg;
 }
 
@@ -226,7 +226,8 @@ std::optional<std::string> Begruendung(const Zellen& gitter, Rechenart rechenart
 
 } // namespace
 
-std::string RechenwegGroesse(const Zellen& gitter, int spalte, int zeile, const Eingabe& eingabe) {
+std::string BeschreibeRechenwegGroesse(const Zellen& gitter, int spalte, int zeile,
+                                       const Eingabe& eingabe) {
     if ((spalte != 1 && spalte != 2) || zeile < 1 || zeile > kZeilen) {
         return "";
     }
@@ -266,7 +267,7 @@ std::string RechenwegGroesse(const Zellen& gitter, int spalte, int zeile, const 
     }
 }
 
-std::string RechenwegKombination(const Zellen& gitter, Rechenart rechenart, int zeile) {
+std::string BeschreibeRechenwegKombination(const Zellen& gitter, Rechenart rechenart, int zeile) {
     if (zeile < 1 || zeile > kZeilen) {
         return "";
     }

@@ -20,17 +20,19 @@ enum class Rechenart { Summe, Differenz, Produkt, Quotient };
 // The working of one figure cell: the rule, the numbers filled in as the grid shows them (under
 // the decimal separator in force) and the cell's figure, in German (UTF-8), for example
 // "Obere Grenze = Größe + Absoluter Fehler = 12,5 + 0,05 = 12,55". The value's working has a
-// second line with the figure to its reliable digits (ZuverlaessigeStellen).
+// second line with the figure to its reliable digits (RundeZuverlaessig).
 // All numbers come from the cells of `gitter`, so the working matches what the pupil sees.
 
 // For row `zeile` of quantity column `spalte` (1 or 2), whose entry was `eingabe`.
 // Gives "" for an empty cell and for a cell outside rows 1 to 7 of columns 1 and 2.
-std::string RechenwegGroesse(const Zellen& gitter, int spalte, int zeile, const Eingabe& eingabe);
+std::string BeschreibeRechenwegGroesse(const Zellen& gitter, int spalte, int zeile,
+                                       const Eingabe& eingabe);
 
 // For row `zeile` of column 3, which holds `rechenart` of the quantities in columns 1 and 2.
 // A quantity column that is still empty counts as all 0, as the records do, and is named.
-// A cell showing "x", and a percentage whose value is 0, says why it cannot be computed.
+// A cell showing "x" says why it cannot be computed, and so does a percentage whose value is 0,
+// whatever its cell still shows.
 // Product and quotient bounds show the familiar rule when both lower bounds are above 0 and
 // otherwise the largest or smallest of the four combinations of the bounds, naming the one
 // chosen. Gives "" for an empty cell and for a row outside 1 to 7.
-std::string RechenwegKombination(const Zellen& gitter, Rechenart rechenart, int zeile);
+std::string BeschreibeRechenwegKombination(const Zellen& gitter, Rechenart rechenart, int zeile);

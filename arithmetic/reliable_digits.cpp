@@ -61,10 +61,9 @@ private:
 
 } // namespace
 
-std::optional<std::string> ZuverlaessigeStellen(std::string_view wertText,
-                                                std::string_view fehlerText,
-                                                std::string_view untereText,
-                                                std::string_view obereText) {
+std::optional<std::string> RundeZuverlaessig(std::string_view wertText, std::string_view fehlerText,
+                                             std::string_view untereText,
+                                             std::string_view obereText) {
     const char trenner = Dezimaltrenner();
     const auto wert = parseNumberText(wertText, trenner);
     const auto fehler = parseNumberText(fehlerText, trenner);
@@ -96,8 +95,8 @@ std::optional<std::string> ZuverlaessigeStellen(std::string_view wertText,
                                 roundToPlace(*obere, stelle, Rounding::Up));
 }
 
-std::optional<std::string> ZuverlaessigeStellenDerSpalte(const Zellen& gitter, int spalte) {
-    return ZuverlaessigeStellen(
+std::optional<std::string> RundeSpalteZuverlaessig(const Zellen& gitter, int spalte) {
+    return RundeZuverlaessig(
         gitter.Lies(spalte, kZeileWert), gitter.Lies(spalte, kZeileAbsoluterFehler),
         gitter.Lies(spalte, kZeileUntereGrenze), gitter.Lies(spalte, kZeileObereGrenze));
 }

@@ -19,9 +19,9 @@
 // The power form is used when the larger of the rounded value and error lies outside the range
 // that a number text writes in fixed form (from 0,0001 up to below 10^15).
 // Gives nothing when a text is not a number text ("", "x") or the error is negative.
-std::optional<std::string> ZuverlaessigeStellen(std::string_view wert, std::string_view fehler,
-                                                std::string_view untere, std::string_view obere);
+std::optional<std::string> RundeZuverlaessig(std::string_view wert, std::string_view fehler,
+                                             std::string_view untere, std::string_view obere);
 
 // The same for the figures in column `spalte` of `gitter` (rows value, absolute error, lower and
 // upper bound).
-std::optional<std::string> ZuverlaessigeStellenDerSpalte(const Zellen& gitter, int spalte);
+std::optional<std::string> RundeSpalteZuverlaessig(const Zellen& gitter, int spalte);

@@ -19,6 +19,8 @@ using FigureWorking = DecimalCommaTest;
 
 const Eingabe kAutomatisch125{"12,5", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
 const Eingabe kAutomatisch3{"3", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
+// The kind is ignored with the automatic source.
+const Eingabe kKlein{"0,00001", "0", Fehlerquelle::Automatisch, Fehlerart::Relativ};
 
 // The record the window sets from an entry.
 TGroesse Gesetzt(const Eingabe& eingabe) {
@@ -74,7 +76,7 @@ struct Kombinationsfall {
 
 void ErwarteKombination(const Zellen& gitter, const Kombinationsfall& fall) {
     SCOPED_TRACE(fall.zeile);
-    EXPECT_EQ(RechenwegKombination(gitter, fall.rechenart, fall.zeile), fall.erwartet);
+    EXPECT_EQ(BeschreibeRechenwegKombination(gitter, fall.rechenart, fall.zeile), fall.erwartet);
 }
 
 TEST_F(FigureWorking, WorkedExampleCombinations) {
@@ -128,7 +130,6 @@ struct Groessenfall {
 TEST_F(FigureWorking, QuantityColumn) {
     const Eingabe relativ{"200", "5", Fehlerquelle::Manuell, Fehlerart::Relativ};
     const Eingabe absolut{"7,0", "0,20", Fehlerquelle::Manuell, Fehlerart::Absolut};
-    const Eingabe klein{"0,00001", "0", Fehlerquelle::Automatisch, Fehlerart::Relativ};
     const Eingabe ueberDemWert{"1", "2", Fehlerquelle::Manuell, Fehlerart::Absolut};
     const Groessenfall faelle[] = {
         {kAutomatisch125, 1,
@@ -152,11 +153,11 @@ TEST_F(FigureWorking, QuantityColumn) {
          "Zuverlässige Stellen: 7 ± 0,2 → 7,00 ± 0,20; 6,80 ≤ x ≤ 7,20"},
         {absolut, 2, "Absoluter Fehler = 0,2 (eingegeben: 0,20)"},
         // the automatic error follows the typed digits, not the number text
-        {klein, 1,
+        {kKlein, 1,
          "Größe = 1E-5 (eingegeben: 0,00001)\n"
          "Zuverlässige Stellen: 1E-5 ± 5E-6 → (1,0 ± 0,5) · 10⁻⁵; 0,5 · 10⁻⁵ ≤ x ≤ 1,5 · 10⁻⁵"},
-        {klein, 2, "Absoluter Fehler = halbe Einheit der letzten Ziffer von 0,00001: 5E-6"},
-        {klein, 4, "Obere Grenze = Größe + Absoluter Fehler = 1E-5 + 5E-6 = 1,5E-5"},
+        {kKlein, 2, "Absoluter Fehler = halbe Einheit der letzten Ziffer von 0,00001: 5E-6"},
+        {kKlein, 4, "Obere Grenze = Größe + Absoluter Fehler = 1E-5 + 5E-6 = 1,5E-5"},
         {ueberDemWert, 5, "Untere Grenze = Größe − Absoluter Fehler = 1 − 2 = -1"},
     };
     for (const Groessenfall& fall : faelle) {
@@ -164,7 +165,8 @@ TEST_F(FigureWorking, QuantityColumn) {
         for (int spalte : {1, 2}) {
             Zellenspeicher gitter;
             SchreibeGroesse(gitter, spalte, Gesetzt(fall.eingabe));
-            EXPECT_EQ(RechenwegGroesse(gitter, spalte, fall.zeile, fall.eingabe), fall.erwartet);
+            EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, spalte, fall.zeile, fall.eingabe),
+                      fall.erwartet);
         }
     }
 }
@@ -173,13 +175,13 @@ TEST_F(FigureWorking, NoWorkingOutsideTheFigureCells) {
     Zellenspeicher gitter = Gitter(Rechenart::Summe, kAutomatisch125, std::nullopt);
     gitter.Schreibe(3, 0, "Summe:");
     gitter.Schreibe(1, 8, "12,5");
-    EXPECT_EQ(RechenwegGroesse(gitter, 1, 0, kAutomatisch125), "");
-    EXPECT_EQ(RechenwegGroesse(gitter, 1, 8, kAutomatisch125), "");
-    EXPECT_EQ(RechenwegGroesse(gitter, 3, 1, kAutomatisch125), "");
-    EXPECT_EQ(RechenwegGroesse(gitter, 2, 1, kAutomatisch3), "");
-    EXPECT_EQ(RechenwegKombination(gitter, Rechenart::Summe, 0), "");
-    EXPECT_EQ(RechenwegKombination(Zellenspeicher{}, Rechenart::Summe, 1), "");
-    EXPECT_EQ(RechenwegKombination(Zellenspeicher{}, Rechenart::Differenz, 3), "");
+    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 1, 0, kAutomatisch125), "");
+    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 1, 8, kAutomatisch125), "");
+    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 3, 1, kAutomatisch125), "");
+    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 2, 1, kAutomatisch3), "");
+    EXPECT_EQ(BeschreibeRechenwegKombination(gitter, Rechenart::Summe, 0), "");
+    EXPECT_EQ(BeschreibeRechenwegKombination(Zellenspeicher{}, Rechenart::Summe, 1), "");
+    EXPECT_EQ(BeschreibeRechenwegKombination(Zellenspeicher{}, Rechenart::Differenz, 3), "");
 }
 
 struct Randfall {
@@ -224,6 +226,11 @@ TEST_F(FigureWorking, EdgeCases) {
          "Nicht berechenbar: untere Grenze von Größe 2 ≤ 0."},
         {"lower bound 0", Rechenart::Quotient, kAutomatisch125, untereNull, 5,
          "Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0."},
+        {"exponent form", Rechenart::Produkt, kKlein, kAutomatisch3, 1,
+         "Größe = G₁ · G₂ = 1E-5 · 3 = 3E-5\n"
+         "Zuverlässige Stellen: 3E-5 ± 2E-5 → (3,0 ± 2,0) · 10⁻⁵; 1,2 · 10⁻⁵ ≤ x ≤ 5,3 · 10⁻⁵"},
+        {"exponent form", Rechenart::Produkt, kKlein, kAutomatisch3, 4,
+         "Obere Grenze = O₁ · O₂ = 1,5E-5 · 3,5 = 5,25E-5"},
         // the value 0 ends the difference before its percentages
         {"equal values", Rechenart::Differenz, fuenf, fuenf, 1,
          "Größe = G₁ − G₂ = 5 − 5 = 0\n"
@@ -251,7 +258,7 @@ TEST_F(FigureWorking, PercentagesOfAValueOfZero) {
         Zellenspeicher gitter = Gitter(Rechenart::Produkt, kAutomatisch125, fuenf);
         gitter.Schreibe(3, 1, "0");
         gitter.Schreibe(3, 3, alt);
-        EXPECT_EQ(RechenwegKombination(gitter, Rechenart::Produkt, 3),
+        EXPECT_EQ(BeschreibeRechenwegKombination(gitter, Rechenart::Produkt, 3),
                   "Division durch Null: die Größe ist 0.");
     }
 }
@@ -280,8 +287,8 @@ TEST_F(FigureWorking, BoundsFromTheFourCombinations) {
         SchreibeGroesse(gitter, 2, Gesetzt(kAutomatisch3));
         gitter.Schreibe(3, 4, fall.obere);
         gitter.Schreibe(3, 5, fall.untere);
-        EXPECT_EQ(RechenwegKombination(gitter, fall.rechenart, 4), fall.erwarteteObere);
-        EXPECT_EQ(RechenwegKombination(gitter, fall.rechenart, 5), fall.erwarteteUntere);
+        EXPECT_EQ(BeschreibeRechenwegKombination(gitter, fall.rechenart, 4), fall.erwarteteObere);
+        EXPECT_EQ(BeschreibeRechenwegKombination(gitter, fall.rechenart, 5), fall.erwarteteUntere);
     }
 }
 
@@ -296,10 +303,10 @@ TEST_F(FigureWorking, DecimalPoint) {
     SchreibeGroesse(gitter, 1, g1);
     SchreibeGroesse(gitter, 2, g2);
     BerechneProdukt(g1, g2, gitter);
-    EXPECT_EQ(RechenwegKombination(gitter, Rechenart::Produkt, 1),
+    EXPECT_EQ(BeschreibeRechenwegKombination(gitter, Rechenart::Produkt, 1),
               "Größe = G₁ · G₂ = 12.5 · 3 = 37.5\n"
               "Zuverlässige Stellen: 37.5 ± 6.4 → 38 ± 7; 31 ≤ x ≤ 44");
-    EXPECT_EQ(RechenwegKombination(gitter, Rechenart::Produkt, 4),
+    EXPECT_EQ(BeschreibeRechenwegKombination(gitter, Rechenart::Produkt, 4),
               "Obere Grenze = O₁ · O₂ = 12.55 · 3.5 = 43.925");
 }
 

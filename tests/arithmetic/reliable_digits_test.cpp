@@ -22,7 +22,7 @@ struct Fall {
 void ErwarteFaelle(std::initializer_list<Fall> faelle) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.wert) + " ± " + fall.fehler);
-        EXPECT_EQ(ZuverlaessigeStellen(fall.wert, fall.fehler, fall.untere, fall.obere),
+        EXPECT_EQ(RundeZuverlaessig(fall.wert, fall.fehler, fall.untere, fall.obere),
                   fall.erwartet);
     }
 }
@@ -55,6 +55,8 @@ TEST_F(ReliableDigits, FixedForm) {
         {"-3", "0,5", "-3,5", "-2,5", "-3 ± 0,5 → -3,0 ± 0,5; -3,5 ≤ x ≤ -2,5"},
         {"0", "1", "-1", "1", "0 ± 1 → 0,0 ± 1,0; -1,0 ≤ x ≤ 1,0"},
         {"1234", "60", "1174", "1294", "1234 ± 60 → 1230 ± 60; 1170 ≤ x ≤ 1300"},
+        // a value whose digits all lie below the place kept
+        {"0,005", "0,3", "-0,295", "0,305", "0,005 ± 0,3 → 0,0 ± 0,3; -0,3 ≤ x ≤ 0,4"},
         // a tiny error beside a value of fixed form keeps the fixed form
         {"0,00012345", "5E-9", "0,000123445", "0,000123455",
          "0,00012345 ± 5E-9 → 0,000123450 ± 0,000000005; 0,000123445 ≤ x ≤ 0,000123455"},
