@@ -7,6 +7,7 @@
 #include "memory_cells.h"
 #include "quantity.h"
 #include "refresh.h"
+#include "worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@ namespace {
 
 using FigureWorking = DecimalCommaTest;
 
-const Eingabe kAutomatisch125{"12,5", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
-const Eingabe kAutomatisch3{"3", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
+const Eingabe kBeispiel1{kBeispielEingabe1, "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
+const Eingabe kBeispiel2{kBeispielEingabe2, "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
 // The kind is ignored with the automatic source.
 const Eingabe kKlein{"0,00001", "0", Fehlerquelle::Automatisch, Fehlerart::Relativ};
 
@@ -116,7 +117,7 @@ TEST_F(FigureWorking, WorkedExampleCombinations) {
          "4,16666666666667 · 100 = 35,1085714285713"},
     };
     for (const Kombinationsfall& fall : faelle) {
-        ErwarteKombination(Gitter(fall.rechenart, kAutomatisch125, kAutomatisch3), fall);
+        ErwarteKombination(Gitter(fall.rechenart, kBeispiel1, kBeispiel2), fall);
     }
 }
 
@@ -132,18 +133,18 @@ TEST_F(FigureWorking, QuantityColumn) {
     const Eingabe absolut{"7,0", "0,20", Fehlerquelle::Manuell, Fehlerart::Absolut};
     const Eingabe ueberDemWert{"1", "2", Fehlerquelle::Manuell, Fehlerart::Absolut};
     const Groessenfall faelle[] = {
-        {kAutomatisch125, 1,
+        {kBeispiel1, 1,
          "Größe = 12,5 (eingegeben)\n"
          "Zuverlässige Stellen: 12,5 ± 0,05 → 12,50 ± 0,05; 12,45 ≤ x ≤ 12,55"},
-        {kAutomatisch125, 2, "Absoluter Fehler = halbe Einheit der letzten Ziffer von 12,5: 0,05"},
-        {kAutomatisch125, 3,
+        {kBeispiel1, 2, "Absoluter Fehler = halbe Einheit der letzten Ziffer von 12,5: 0,05"},
+        {kBeispiel1, 3,
          "Relativer Fehler in % = Absoluter Fehler : Größe · 100 = 0,05 : 12,5 · 100 = 0,4"},
-        {kAutomatisch125, 4, "Obere Grenze = Größe + Absoluter Fehler = 12,5 + 0,05 = 12,55"},
-        {kAutomatisch125, 5, "Untere Grenze = Größe − Absoluter Fehler = 12,5 − 0,05 = 12,45"},
-        {kAutomatisch125, 6, "Schwankungsbreite = 2 · Absoluter Fehler = 2 · 0,05 = 0,1"},
-        {kAutomatisch125, 7,
+        {kBeispiel1, 4, "Obere Grenze = Größe + Absoluter Fehler = 12,5 + 0,05 = 12,55"},
+        {kBeispiel1, 5, "Untere Grenze = Größe − Absoluter Fehler = 12,5 − 0,05 = 12,45"},
+        {kBeispiel1, 6, "Schwankungsbreite = 2 · Absoluter Fehler = 2 · 0,05 = 0,1"},
+        {kBeispiel1, 7,
          "Schwankungsbreite in % = Schwankungsbreite : Größe · 100 = 0,1 : 12,5 · 100 = 0,8"},
-        {kAutomatisch3, 1,
+        {kBeispiel2, 1,
          "Größe = 3 (eingegeben)\nZuverlässige Stellen: 3 ± 0,5 → 3,0 ± 0,5; 2,5 ≤ x ≤ 3,5"},
         {relativ, 2, "Absoluter Fehler = Größe · Relativer Fehler : 100 = 200 · 5 : 100 = 10"},
         {relativ, 3, "Relativer Fehler in % = 5 (eingegeben)"},
@@ -172,13 +173,13 @@ TEST_F(FigureWorking, QuantityColumn) {
 }
 
 TEST_F(FigureWorking, NoWorkingOutsideTheFigureCells) {
-    Zellenspeicher gitter = Gitter(Rechenart::Summe, kAutomatisch125, std::nullopt);
+    Zellenspeicher gitter = Gitter(Rechenart::Summe, kBeispiel1, std::nullopt);
     gitter.Schreibe(3, 0, "Summe:");
     gitter.Schreibe(1, 8, "12,5");
-    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 1, 0, kAutomatisch125), "");
-    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 1, 8, kAutomatisch125), "");
-    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 3, 1, kAutomatisch125), "");
-    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 2, 1, kAutomatisch3), "");
+    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 1, 0, kBeispiel1), "");
+    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 1, 8, kBeispiel1), "");
+    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 3, 1, kBeispiel1), "");
+    EXPECT_EQ(BeschreibeRechenwegGroesse(gitter, 2, 1, kBeispiel2), "");
     EXPECT_EQ(BeschreibeRechenwegKombination(gitter, Rechenart::Summe, 0), "");
     EXPECT_EQ(BeschreibeRechenwegKombination(Zellenspeicher{}, Rechenart::Summe, 1), "");
     EXPECT_EQ(BeschreibeRechenwegKombination(Zellenspeicher{}, Rechenart::Differenz, 3), "");
@@ -197,39 +198,39 @@ TEST_F(FigureWorking, EdgeCases) {
     const Eingabe fuenf{"5", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
     const Eingabe untereNull{"1", "1", Fehlerquelle::Manuell, Fehlerart::Absolut};
     const Randfall faelle[] = {
-        {"negative difference", Rechenart::Differenz, kAutomatisch3, kAutomatisch125, 1,
+        {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 1,
          "Größe = G₁ − G₂ = 3 − 12,5 = -9,5\n"
          "Zuverlässige Stellen: -9,5 ± 0,55 → -9,5 ± 0,6; -10,1 ≤ x ≤ -8,9"},
-        {"negative difference", Rechenart::Differenz, kAutomatisch3, kAutomatisch125, 6,
+        {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 6,
          "Schwankungsbreite = Obere Grenze − Untere Grenze = -8,95 − (-10,05) = 1,1"},
-        {"negative difference", Rechenart::Differenz, kAutomatisch3, kAutomatisch125, 3,
+        {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 3,
          "Relativer Fehler in % = Absoluter Fehler : Größe · 100 = 0,55 : (-9,5) · 100 = "
          "-5,78947368421053"},
-        {"quantity 2 not entered", Rechenart::Summe, kAutomatisch125, std::nullopt, 1,
+        {"quantity 2 not entered", Rechenart::Summe, kBeispiel1, std::nullopt, 1,
          "Größe = G₁ + G₂ = 12,5 + 0 = 12,5\n"
          "Größe 2 ist noch nicht eingegeben und zählt als 0.\n"
          "Zuverlässige Stellen: 12,5 ± 0,05 → 12,50 ± 0,05; 12,45 ≤ x ≤ 12,55"},
-        {"quantity 2 not entered", Rechenart::Differenz, kAutomatisch125, std::nullopt, 5,
+        {"quantity 2 not entered", Rechenart::Differenz, kBeispiel1, std::nullopt, 5,
          "Untere Grenze = U₁ − O₂ = 12,45 − 0 = 12,45\n"
          "Größe 2 ist noch nicht eingegeben und zählt als 0."},
-        {"quantity 2 not entered", Rechenart::Produkt, kAutomatisch125, std::nullopt, 4,
+        {"quantity 2 not entered", Rechenart::Produkt, kBeispiel1, std::nullopt, 4,
          "Nicht berechenbar: Größe 2 ist noch nicht eingegeben."},
-        {"quantity 2 not entered", Rechenart::Quotient, kAutomatisch125, std::nullopt, 7,
+        {"quantity 2 not entered", Rechenart::Quotient, kBeispiel1, std::nullopt, 7,
          "Nicht berechenbar: Größe 2 ist noch nicht eingegeben."},
-        {"quantity 1 not entered", Rechenart::Differenz, std::nullopt, kAutomatisch3, 1,
+        {"quantity 1 not entered", Rechenart::Differenz, std::nullopt, kBeispiel2, 1,
          "Größe = G₁ − G₂ = 0 − 3 = -3\n"
          "Größe 1 ist noch nicht eingegeben und zählt als 0.\n"
          "Zuverlässige Stellen: -3 ± 0,5 → -3,0 ± 0,5; -3,5 ≤ x ≤ -2,5"},
-        {"quantity 1 not entered", Rechenart::Produkt, std::nullopt, kAutomatisch3, 1,
+        {"quantity 1 not entered", Rechenart::Produkt, std::nullopt, kBeispiel2, 1,
          "Nicht berechenbar: Größe 1 ist noch nicht eingegeben."},
-        {"lower bound 0", Rechenart::Produkt, kAutomatisch125, untereNull, 1,
+        {"lower bound 0", Rechenart::Produkt, kBeispiel1, untereNull, 1,
          "Nicht berechenbar: untere Grenze von Größe 2 ≤ 0."},
-        {"lower bound 0", Rechenart::Quotient, kAutomatisch125, untereNull, 5,
+        {"lower bound 0", Rechenart::Quotient, kBeispiel1, untereNull, 5,
          "Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0."},
-        {"exponent form", Rechenart::Produkt, kKlein, kAutomatisch3, 1,
+        {"exponent form", Rechenart::Produkt, kKlein, kBeispiel2, 1,
          "Größe = G₁ · G₂ = 1E-5 · 3 = 3E-5\n"
          "Zuverlässige Stellen: 3E-5 ± 2E-5 → (3,0 ± 2,0) · 10⁻⁵; 1,2 · 10⁻⁵ ≤ x ≤ 5,3 · 10⁻⁵"},
-        {"exponent form", Rechenart::Produkt, kKlein, kAutomatisch3, 4,
+        {"exponent form", Rechenart::Produkt, kKlein, kBeispiel2, 4,
          "Obere Grenze = O₁ · O₂ = 1,5E-5 · 3,5 = 5,25E-5"},
         // the value 0 ends the difference before its percentages
         {"equal values", Rechenart::Differenz, fuenf, fuenf, 1,
@@ -255,7 +256,7 @@ TEST_F(FigureWorking, PercentagesOfAValueOfZero) {
     const Eingabe fuenf{"5", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
     for (const char* alt : {"5,78947368421053", "x"}) {
         SCOPED_TRACE(alt);
-        Zellenspeicher gitter = Gitter(Rechenart::Produkt, kAutomatisch125, fuenf);
+        Zellenspeicher gitter = Gitter(Rechenart::Produkt, kBeispiel1, fuenf);
         gitter.Schreibe(3, 1, "0");
         gitter.Schreibe(3, 3, alt);
         EXPECT_EQ(BeschreibeRechenwegKombination(gitter, Rechenart::Produkt, 3),
@@ -284,7 +285,7 @@ TEST_F(FigureWorking, BoundsFromTheFourCombinations) {
     for (const auto& fall : faelle) {
         Zellenspeicher gitter;
         SchreibeGroesse(gitter, 1, Gesetzt(ueberDemWert));
-        SchreibeGroesse(gitter, 2, Gesetzt(kAutomatisch3));
+        SchreibeGroesse(gitter, 2, Gesetzt(kBeispiel2));
         gitter.Schreibe(3, 4, fall.obere);
         gitter.Schreibe(3, 5, fall.untere);
         EXPECT_EQ(BeschreibeRechenwegKombination(gitter, fall.rechenart, 4), fall.erwarteteObere);
