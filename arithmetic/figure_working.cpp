@@ -151,7 +151,11 @@ std::string Zahlen(Grenzenpaar paar, Rechenart rechenart, const Operand& g1, con
 
 // A text that is no number counts as 0, as the figures of an empty column do.
 Extended Zahlenwert(const std::string& text) {
-    return AlsZahl(text) ? TextZuZahl(text) : 0;
+    try {
+        return TextZuZahl(text);
+    } catch (const EConvertError&) {
+        return 0;
+    }
 }
 
 // The pair whose product or quotient is largest (`obere`) or smallest; the first on a tie.

@@ -22,6 +22,7 @@ enum class Rechenart { Summe, Differenz, Produkt, Quotient };
 // "Obere Grenze = Größe + Absoluter Fehler = 12,5 + 0,05 = 12,55". The value's working has a
 // second line with the figure to its reliable digits (RundeZuverlaessig).
 // All numbers come from the cells of `gitter`, so the working matches what the pupil sees.
+// Neither function throws for any cell texts (short of running out of memory).
 
 // For row `zeile` of quantity column `spalte` (1 or 2), whose entry was `eingabe`.
 // Gives "" for an empty cell and for a cell outside rows 1 to 7 of columns 1 and 2.

@@ -18,7 +18,8 @@
 //   "5 ± 0: ohne Fehler, kein Runden nötig"
 // The power form is used when the larger of the rounded value and error lies outside the range
 // that a number text writes in fixed form (from 0,0001 up to below 10^15).
-// Gives nothing when a text is not a number text ("", "x") or the error is negative.
+// Gives nothing when a text is not a number text ("", "x") or the error is negative. Never throws
+// for any texts (short of running out of memory).
 std::optional<std::string> RundeZuverlaessig(std::string_view wert, std::string_view fehler,
                                              std::string_view untere, std::string_view obere);
 

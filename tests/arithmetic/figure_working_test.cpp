@@ -293,6 +293,16 @@ TEST_F(FigureWorking, BoundsFromTheFourCombinations) {
     }
 }
 
+// Texts no computation writes, such as one beyond the extended range, give a working too; such
+// a bound counts as 0.
+TEST_F(FigureWorking, NoThrowForAnyCellText) {
+    Zellenspeicher gitter = Gitter(Rechenart::Produkt, kBeispiel1, kBeispiel2);
+    gitter.Schreibe(1, 5, "-1E9999");
+    EXPECT_EQ(BeschreibeRechenwegKombination(gitter, Rechenart::Produkt, 5),
+              "Untere Grenze = min(O₁ · O₂; O₁ · U₂; U₁ · O₂; U₁ · U₂) = U₁ · O₂ = -1E9999 · 3,5 = "
+              "31,125");
+}
+
 // The numbers stand as the grid writes them under the separator in force.
 TEST_F(FigureWorking, DecimalPoint) {
     SetzeDezimaltrenner('.');
