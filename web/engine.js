@@ -1,0 +1,71 @@
+// The page's one way to the window's decisions. The page passes on what the user did, as the
+// desktop form passes on Qt's focus and click events, and shows what comes back; it decides
+// nothing itself. The decisions come from the window's core compiled to WebAssembly, which
+// connects through connectEngine(). Until then the engine is not loaded: every event answers
+// null and the page shows no results.
+//
+// An answer is a plain object:
+//   cells:      [{grid, col, row, text}], the grid cells whose text the event set; grid is the
+//               grid's name ("sgSumme"), col and row count from 0 as in the grid, headings
+//               included
+//   status:     the text of the status bar's third panel after the event
+//   visibility: {name: shown}, for the error controls whose visibility the event decided
+//               ("eFehler1", "Label1", "rbAbs1", "rbRel1" and the same for quantity 2)
+//   fault:      null, or the message of the floating-point fault that ended the event
+//               ("Gleitkommadivision durch Null"), for the page's fault box
+
+export const kNichtGeladen = "nicht geladen";
+export const kGeladen = "geladen";
+
+const kPflichtfunktionen = ["fieldEntered", "fieldLeft", "radioSelected", "setDecimalSeparator"];
+
+let kern = null;
+let trenner = ".";
+const beobachter = new Set();
+
+// "geladen" once an engine is connected, else "nicht geladen".
+export function engineState() {
+  return kern ? kGeladen : kNichtGeladen;
+}
+
+// Calls `listener(state)` after every change of engineState().
+export function onEngineStateChange(listener) {
+  beobachter.add(listener);
+}
+
+// Takes the engine's binding: an object with the functions fieldEntered(), fieldLeft(quantity,
+// valueText, errorText), radioSelected(button, valueText, errorText), each giving an answer as
+// above, and setDecimalSeparator(character). Gives it the decimal separator in force.
+// Throws TypeError, and stays as it was, when a function is missing.
+export function connectEngine(binding) {
+  const fehlt = kPflichtfunktionen.filter((name) => typeof binding?.[name] !== "function");
+  if (fehlt.length > 0) {
+    throw new TypeError(`engine binding lacks ${fehlt.join(", ")}`);
+  }
+  kern = binding;
+  kern.setDecimalSeparator(trenner);
+  for (const listener of beobachter) listener(engineState());
+}
+
+// Takes one character; it writes and reads every number text from the next event on.
+export function setDecimalSeparator(character) {
+  trenner = character;
+  kern?.setDecimalSeparator(character);
+}
+
+// An entry field received the keyboard focus.
+export function fieldEntered() {
+  return kern ? kern.fieldEntered() : null;
+}
+
+// The focus left one of quantity 1's or 2's entry fields for another control of the window;
+// takes that quantity's value and error texts as they stand.
+export function fieldLeft(quantity, valueText, errorText) {
+  return kern ? kern.fieldLeft(quantity, valueText, errorText) : null;
+}
+
+// A radio button ("rbAuto1", "rbMan2", "rbAbs1", "rbRel2", ...) changed from not selected to
+// selected; takes its quantity's value and error texts.
+export function radioSelected(button, valueText, errorText) {
+  return kern ? kern.radioSelected(button, valueText, errorText) : null;
+}

@@ -1,0 +1,137 @@
+// The desktop window's keyboard and mouse focus rules, which a browser does not give by itself:
+// Tab and Shift+Tab cycle through the window's tab stops in its own order; the arrow keys on a
+// radio button run through the controls of its parent; the page control's tabs change pages;
+// a press where no control is keeps the focus where it is.
+
+const kTabfolge = [
+  "@reiter", "@gitter",
+  "eGroesse1", "rbAbs1", "rbRel1", "eFehler1", "rbAuto1", "rbMan1",
+  "eGroesse2", "rbAbs2", "rbRel2", "eFehler2", "rbAuto2", "rbMan2",
+];
+
+// Hidden controls and those on hidden pages are neither tab stops nor arrow targets.
+export function isShown(element) {
+  return element.closest("[hidden]") === null;
+}
+
+function aktiverReiter(dokument) {
+  return dokument.querySelector('#Reiter [aria-selected="true"]');
+}
+
+function tabfolge(dokument) {
+  return kTabfolge.map((name) => {
+    if (name === "@reiter") return aktiverReiter(dokument);
+    if (name === "@gitter") {
+      return dokument.getElementById(aktiverReiter(dokument).getAttribute("aria-controls"))
+        .querySelector("table");
+    }
+    return dokument.getElementById(name);
+  });
+}
+
+// Only the selected button of a radio group is a tab stop.
+function istTabstopp(element) {
+  return isShown(element) && !(element.type === "radio" && !element.checked);
+}
+
+// Moves the keyboard focus to `ziel` as the keyboard does: an entry field's text is selected.
+function fokussiere(ziel) {
+  ziel.focus();
+  if (ziel.type === "text") ziel.select();
+}
+
+function naechsterTabstopp(dokument, von, vorwaerts) {
+  const folge = tabfolge(dokument);
+  const start = folge.indexOf(von);
+  if (start < 0) return null;
+  for (let schritt = 1; schritt < folge.length; ++schritt) {
+    const kandidat = folge[(start + (vorwaerts ? schritt : folge.length - schritt)) % folge.length];
+    if (istTabstopp(kandidat)) return kandidat;
+  }
+  return null;
+}
+
+// The controls of a radio button's parent (a group box or a source panel) in tab order.
+function geschwister(knopf) {
+  const eltern = knopf.closest(".quelle, .groesse");
+  return [...eltern.children].flatMap((kind) => {
+    if (kind.matches("input")) return [kind];
+    if (kind.matches(".knopf")) return [kind.querySelector("input")];
+    return [];
+  });
+}
+
+// Where an arrow key on `knopf` leads: the next or previous shown control of its parent,
+// wrapping around; `knopf` itself when there is no other.
+export function arrowTarget(knopf, vorwaerts) {
+  const folge = geschwister(knopf);
+  const start = folge.indexOf(knopf);
+  for (let schritt = 1; schritt < folge.length; ++schritt) {
+    const kandidat = folge[(start + (vorwaerts ? schritt : folge.length - schritt)) % folge.length];
+    if (isShown(kandidat)) return kandidat;
+  }
+  return knopf;
+}
+
+// Selects `knopf` as a click does, when it is not selected yet: the change event reports it.
+function waehleAus(knopf) {
+  if (knopf.checked) return;
+  knopf.checked = true;
+  knopf.dispatchEvent(new Event("change", { bubbles: true }));
+}
+
+const kPfeile = { ArrowRight: true, ArrowDown: true, ArrowLeft: false, ArrowUp: false };
+
+export function showPage(dokument, reiter) {
+  for (const anderer of dokument.querySelectorAll('#Reiter [role="tab"]')) {
+    const gewaehlt = anderer === reiter;
+    anderer.setAttribute("aria-selected", String(gewaehlt));
+    anderer.tabIndex = gewaehlt ? 0 : -1;
+    dokument.getElementById(anderer.getAttribute("aria-controls")).hidden = !gewaehlt;
+  }
+}
+
+// Installs the rules on the window `fenster` within `dokument`.
+export function setUpFocusRules(dokument, fenster) {
+  fenster.addEventListener("keydown", (ereignis) => {
+    if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
+    const ziel = ereignis.target;
+    if (ereignis.key === "Tab") {
+      const weiter = naechsterTabstopp(dokument, ziel, !ereignis.shiftKey);
+      if (!weiter) return;
+      ereignis.preventDefault();
+      fokussiere(weiter);
+    } else if (ereignis.key in kPfeile && ziel.type === "radio") {
+      // The browser's own arrow keys keep to the radio group; the window's run through all
+      // controls of the button's parent, and the focus moves before the selection.
+      ereignis.preventDefault();
+      const weiter = arrowTarget(ziel, kPfeile[ereignis.key]);
+      fokussiere(weiter);
+      if (weiter.type === "radio") waehleAus(weiter);
+    } else if ((ereignis.key === "ArrowLeft" || ereignis.key === "ArrowRight") &&
+               ziel.getAttribute("role") === "tab") {
+      ereignis.preventDefault();
+      const nachbar = ereignis.key === "ArrowRight"
+        ? ziel.nextElementSibling : ziel.previousElementSibling;
+      if (!nachbar) return;
+      showPage(dokument, nachbar);
+      nachbar.focus();
+    }
+  });
+
+  fenster.addEventListener("click", (ereignis) => {
+    const reiter = ereignis.target.closest('[role="tab"]');
+    if (reiter) showPage(dokument, reiter);
+  });
+
+  fenster.addEventListener("mousedown", (ereignis) => {
+    const knopf = ereignis.target.closest(".knopf");
+    if (knopf) {
+      // A press on a button's caption focuses the button, as a press on its circle does.
+      ereignis.preventDefault();
+      knopf.querySelector("input").focus();
+      return;
+    }
+    if (!ereignis.target.closest("input, table, [role=tab]")) ereignis.preventDefault();
+  });
+}

@@ -1,0 +1,111 @@
+// The page as the window's second view: it turns the browser's focus and click events into the
+// engine's events and shows the engine's answers. What an event changes is the engine's
+// decision alone.
+
+import { browserDecimalSeparator } from "./decimal_separator.js";
+import * as engine from "./engine.js";
+import { faultPending, reportFault, setUpFaultBox } from "./fault_box.js";
+import { isShown, setUpFocusRules, showPage } from "./focus_rules.js";
+import { buildGrids, setCell } from "./grids.js";
+
+const fenster = document.getElementById("Form1");
+const hinweisfeld = document.getElementById("Hinweisfeld");
+
+// The error controls whose visibility the engine decides.
+const kSichtbarkeit = new Set(
+  ["eFehler", "Label", "rbAbs", "rbRel"].flatMap((name) => [`${name}1`, `${name}2`]));
+
+const istEingabefeld = (element) => element?.classList?.contains("eingabe") ?? false;
+const istSteuerelement = (element) =>
+  element instanceof HTMLElement && fenster.contains(element) && element.matches("input, table, [role=tab]");
+
+function texteDerGroesse(nummer) {
+  return [document.getElementById(`eGroesse${nummer}`).value,
+    document.getElementById(`eFehler${nummer}`).value];
+}
+
+function setzeSichtbar(name, sichtbar) {
+  if (!kSichtbarkeit.has(name)) throw new RangeError(`no error control ${name}`);
+  const element = document.getElementById(name);
+  (element.type === "radio" ? element.closest(".knopf") : element).hidden = !sichtbar;
+}
+
+function zeige(antwort) {
+  if (!antwort) return;
+  for (const { grid, col, row, text } of antwort.cells ?? []) setCell(document, grid, col, row, text);
+  if (typeof antwort.status === "string") hinweisfeld.textContent = antwort.status;
+  for (const [name, sichtbar] of Object.entries(antwort.visibility ?? {})) setzeSichtbar(name, sichtbar);
+  if (antwort.fault) reportFault(antwort.fault);
+}
+
+function verlasse(element) {
+  if (!istEingabefeld(element)) return;
+  const nummer = Number(element.dataset.groesse);
+  zeige(engine.fieldLeft(nummer, ...texteDerGroesse(nummer)));
+}
+
+function betrete(element) {
+  if (istEingabefeld(element)) zeige(engine.fieldEntered());
+}
+
+// The control that has the focus as far as the window is concerned: the focus that leaves the
+// page for the browser or the fault box and comes back to it has not moved in the window.
+let fensterfokus = null;
+
+function richteEreignisseEin() {
+  fenster.addEventListener("focusout", (ereignis) => {
+    if (istSteuerelement(ereignis.relatedTarget)) verlasse(ereignis.target);
+  });
+  fenster.addEventListener("focusin", (ereignis) => {
+    const ziel = ereignis.target;
+    if (istSteuerelement(ereignis.relatedTarget)) {
+      betrete(ziel);
+    } else if (fensterfokus && fensterfokus !== ziel) {
+      // Left for outside the page and back to another control: a move between the two.
+      verlasse(fensterfokus);
+      betrete(ziel);
+    }
+    fensterfokus = ziel;
+  });
+  for (const knopf of fenster.querySelectorAll('input[type="radio"]')) {
+    // A press whose focus move ended in a fault is not acted on.
+    knopf.addEventListener("click", (ereignis) => {
+      if (faultPending()) ereignis.preventDefault();
+    });
+    knopf.addEventListener("change", () => {
+      if (!knopf.checked) return;
+      const nummer = Number(knopf.id.at(-1));
+      zeige(engine.radioSelected(knopf.id, ...texteDerGroesse(nummer)));
+    });
+  }
+}
+
+function zeigeKernzustand(zustand) {
+  document.documentElement.dataset.engine = zustand;
+  document.getElementById("Kernhinweis").hidden = zustand === engine.kGeladen;
+}
+
+function uebernimmDezimaltrenner() {
+  engine.setDecimalSeparator(browserDecimalSeparator());
+}
+
+buildGrids(document);
+showPage(document, document.getElementById("reiterEinzeln"));
+setUpFocusRules(document, fenster);
+setUpFaultBox();
+richteEreignisseEin();
+uebernimmDezimaltrenner();
+window.addEventListener("languagechange", uebernimmDezimaltrenner);
+engine.onEngineStateChange(zeigeKernzustand);
+zeigeKernzustand(engine.engineState());
+
+// The focus starts on the page control, as in the desktop window.
+const start = document.getElementById("reiterEinzeln");
+if (isShown(start)) start.focus();
+fensterfokus = start;
+
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("service_worker.js").catch(() => {
+    // Without it the page works as well, only not offline.
+  });
+}
