@@ -1,0 +1,56 @@
+// A stand-in for the engine in the page, to see that the page passes on each event and shows
+// each answer exactly as it comes. It decides nothing: it records every call and gives the
+// answers a test scripts for it.
+//
+// A script maps a call to its answer: {fieldEntered: answer, fieldLeft: {1: answer, 2: answer},
+// radioSelected: {rbMan1: answer, ...}}; an answer left out is {status: "", cells: [],
+// visibility: {}, fault: null}.
+
+export async function connectFakeEngine(page, script = {}) {
+  await page.evaluate(async (drehbuch) => {
+    const engine = await import("./engine.js");
+    const leer = { status: "", cells: [], visibility: {}, fault: null };
+    window.aufrufe = [];
+    window.trenner = [];
+    engine.connectEngine({
+      fieldEntered() {
+        window.aufrufe.push(["fieldEntered"]);
+        return drehbuch.fieldEntered ?? leer;
+      },
+      fieldLeft(quantity, valueText, errorText) {
+        window.aufrufe.push(["fieldLeft", quantity, valueText, errorText]);
+        return drehbuch.fieldLeft?.[quantity] ?? leer;
+      },
+      radioSelected(button, valueText, errorText) {
+        window.aufrufe.push(["radioSelected", button, valueText, errorText]);
+        return drehbuch.radioSelected?.[button] ?? leer;
+      },
+      setDecimalSeparator(character) {
+        window.trenner.push(character);
+      },
+    });
+  }, script);
+}
+
+// The calls the stand-in has had so far, and forgets them.
+export function takeCalls(page) {
+  return page.evaluate(() => window.aufrufe.splice(0));
+}
+
+// The answers that show or hide a quantity's error controls as the desktop does on the
+// selection of its source and kind buttons, for tests of what the page does with them.
+export function errorControlsScript(nummer) {
+  const zeige = (fehler, prozent, art) => ({
+    status: "Gültige Zahlen eingeben!",
+    cells: [],
+    fault: null,
+    visibility: { [`eFehler${nummer}`]: fehler, [`Label${nummer}`]: prozent,
+      [`rbAbs${nummer}`]: art, [`rbRel${nummer}`]: art },
+  });
+  return {
+    [`rbMan${nummer}`]: zeige(true, false, true),
+    [`rbAuto${nummer}`]: zeige(false, false, false),
+    [`rbRel${nummer}`]: zeige(true, true, true),
+    [`rbAbs${nummer}`]: zeige(true, false, true),
+  };
+}

@@ -1,0 +1,59 @@
+// What every browser test needs: the assembled page served on 127.0.0.1, Debian's chromium
+// driven headless, and a fresh page per test.
+
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { startServer } from "../tools/static_server.mjs";
+
+// scripts/test-web assembles the page there; TOVALIN_WEB_SITE names another folder.
+export const kSite = process.env.TOVALIN_WEB_SITE ??
+  join(dirname(fileURLToPath(import.meta.url)), "..", "..", "build", "web-site");
+
+const kChromium = process.env.TOVALIN_CHROMIUM ?? "/usr/bin/chromium";
+
+// Starts the server and the browser; gives {browser, server, base, close}. `base` is the page's
+// address. close() ends both.
+export async function startSite() {
+  const server = await startServer(kSite);
+  const browser = await chromium.launch({
+    executablePath: kChromium,
+    headless: true,
+    args: ["--no-sandbox"],
+  });
+  return {
+    browser,
+    server,
+    base: `http://127.0.0.1:${server.address().port}/`,
+    async close() {
+      await browser.close();
+      await new Promise((done) => server.close(done));
+    },
+  };
+}
+
+// Opens the page in a new context: German (de-DE) unless `locale` says otherwise, 1024 x 768
+// unless `viewport` does. Gives the page once its grids are built and the focus is placed.
+export async function openPage(site, { locale = "de-DE", viewport = { width: 1024, height: 768 },
+  deviceScaleFactor = 1, serviceWorkers = "block" } = {}) {
+  const context = await site.browser.newContext({ locale, viewport, deviceScaleFactor, serviceWorkers });
+  const page = await context.newPage();
+  await page.goto(site.base);
+  await page.waitForSelector("#sgQuotient", { state: "attached" });
+  return page;
+}
+
+// The id of the element with the keyboard focus (for a radio button: the button's id).
+export function focusedId(page) {
+  return page.evaluate(() => document.activeElement?.id ?? "");
+}
+
+// Presses `key` `count` times and gives the focused element's id after each press.
+export async function focusAfterEach(page, key, count) {
+  const ids = [];
+  for (let i = 0; i < count; ++i) {
+    await page.keyboard.press(key);
+    ids.push(await focusedId(page));
+  }
+  return ids;
+}

@@ -1,0 +1,283 @@
+// The page's structure as assistive technology and the eye see it, before any entry.
+
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { openPage, startSite } from "./harness.mjs";
+import { connectFakeEngine } from "./fake_engine.mjs";
+
+let site;
+before(async () => { site = await startSite(); });
+after(() => site.close());
+
+const kGitter = [
+  { gitter: "sgEinzeln", seite: "Einzelne Größe", spalten: ["Größe 1:"] },
+  { gitter: "sgSumme", seite: "Summe", spalten: ["Größe 1:", "Größe 2:", "Summe:"] },
+  { gitter: "sgDifferenz", seite: "Differenz", spalten: ["Größe 1:", "Größe 2:", "Differenz:"] },
+  { gitter: "sgProdukt", seite: "Produkt", spalten: ["Größe 1:", "Größe 2:", "Produkt:"] },
+  { gitter: "sgQuotient", seite: "Quotient", spalten: ["Größe 1:", "Größe 2:", "Quotient:"] },
+];
+
+const kZeilen = ["Größe:", "Absoluter Fehler:", "Relativer Fehler in %:", "Obere Grenze:",
+  "Untere Grenze:", "Schwankungsbreite:", "Schwankungsbreite in %:", ""];
+
+describe("accessible names", () => {
+  // The names the desktop window gives its controls.
+  const kNamen = [
+    ["group", "1. Größe"], ["textbox", "1. Größe: Wert"], ["textbox", "1. Größe: Fehler"],
+    ["group", "1. Größe: Fehlerquelle"], ["radio", "1. Größe: autom."],
+    ["radio", "1. Größe: manuell"], ["radio", "1. Größe: absolut"], ["radio", "1. Größe: relativ"],
+    ["group", "2. Größe"], ["textbox", "2. Größe: Wert"], ["textbox", "2. Größe: Fehler"],
+    ["group", "2. Größe: Fehlerquelle"], ["radio", "2. Größe: autom."],
+    ["radio", "2. Größe: manuell"], ["radio", "2. Größe: absolut"], ["radio", "2. Größe: relativ"],
+    ["tablist", "Ergebnisse"],
+    ["tab", "Einzelne Größe"], ["tab", "Summe"], ["tab", "Differenz"], ["tab", "Produkt"],
+    ["tab", "Quotient"],
+    ["tabpanel", "Einzelne Größe"], ["tabpanel", "Summe"], ["tabpanel", "Differenz"],
+    ["tabpanel", "Produkt"], ["tabpanel", "Quotient"],
+    ["table", "Einzelne Größe"], ["table", "Summe"], ["table", "Differenz"], ["table", "Produkt"],
+    ["table", "Quotient"],
+    ["img", "Schaubild: Einzelne Größe"], ["img", "Schaubild: Summe"],
+    ["img", "Schaubild: Differenz"], ["img", "Schaubild: Produkt"],
+    ["status", "Statusleiste"],
+    ["alertdialog", "Tovalin"],
+  ];
+
+  test("every control has the desktop's name, hidden ones included", async () => {
+    const page = await openPage(site);
+    for (const [role, name] of kNamen) {
+      const anzahl = await page.getByRole(role, { name, exact: true, includeHidden: true }).count();
+      assert.equal(anzahl, 1, `${role} "${name}"`);
+    }
+    // The quotient page has no picture to name.
+    assert.equal(await page.getByRole("img", { includeHidden: true }).count(), 4);
+    // Entry fields and buttons also say what they are for.
+    for (const id of ["eGroesse1", "eFehler2", "rbAuto1", "rbMan2", "rbAbs1", "rbRel2"]) {
+      const beschreibung = await page.locator(`#${id}`).getAttribute("aria-description");
+      assert.ok(beschreibung?.length > 10, id);
+    }
+    await page.context().close();
+  });
+
+  test("chromium's own accessibility tree has the visible controls with those names", async () => {
+    const page = await openPage(site);
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    const gesehen = new Set(nodes.filter((n) => !n.ignored)
+      .map((n) => `${n.role?.value} ${n.name?.value ?? ""}`));
+    for (const eintrag of ["textbox 1. Größe: Wert", "radio 2. Größe: manuell",
+      "tablist Ergebnisse", "tab Summe", "table Einzelne Größe", "columnheader Größe 1:",
+      "rowheader Obere Grenze:", "status Statusleiste", "group 1. Größe: Fehlerquelle"]) {
+      assert.ok(gesehen.has(eintrag), eintrag);
+    }
+    // Hidden controls are hidden from it too.
+    assert.ok(!gesehen.has("textbox 1. Größe: Fehler"));
+    await page.context().close();
+  });
+
+  test("visible captions keep the desktop's texts", async () => {
+    const page = await openPage(site);
+    const texte = await page.evaluate(() => ({
+      titel: document.querySelector("#GroupBox1 .titel").textContent,
+      relativ: document.querySelector("#rbRel2").nextElementSibling.textContent,
+      auto: document.querySelector("#rbAuto1").nextElementSibling.textContent,
+      fehler: document.getElementById("Label3").textContent,
+      prozent: document.getElementById("Label2").textContent,
+      reiter: document.getElementById("reiterEinzeln").textContent,
+      eFehler: document.getElementById("eFehler1").value,
+      titelzeile: document.title,
+    }));
+    assert.deepEqual(texte, { titel: "1. Größe:", relativ: "  relativ", auto: "autom.",
+      fehler: "Fehler:", prozent: "%", reiter: "Einzelne Größe", eFehler: "0",
+      titelzeile: "Tovalin" });
+    await page.context().close();
+  });
+});
+
+describe("result grids", () => {
+  test("each is a table named after its page, with column and row headers", async () => {
+    const page = await openPage(site);
+    for (const { gitter, seite, spalten } of kGitter) {
+      const tabelle = page.getByRole("table", { name: seite, exact: true, includeHidden: true });
+      const kopf = await tabelle.getByRole("columnheader", { includeHidden: true }).allTextContents();
+      const zeilen = await tabelle.getByRole("rowheader", { includeHidden: true }).allTextContents();
+      assert.deepEqual(kopf, spalten, gitter);
+      assert.deepEqual(zeilen, kZeilen, gitter);
+      const form = await page.evaluate((id) => {
+        const t = document.getElementById(id);
+        return { zeilen: t.rows.length, zellen: [...t.rows].map((r) => r.cells.length),
+          leer: [...t.rows].slice(1).flatMap((r) => [...r.cells].slice(1).map((c) => c.textContent))
+            .every((text) => text === ""),
+          ecke: t.rows[0].cells[0].textContent, tabstopp: t.tabIndex,
+          beschreibung: t.getAttribute("aria-description") };
+      }, gitter);
+      assert.equal(form.zeilen, 9, gitter);
+      assert.deepEqual(form.zellen, Array(9).fill(spalten.length + 1), gitter);
+      assert.ok(form.leer, `${gitter}: figure cells empty at start`);
+      assert.equal(form.ecke, "", gitter);
+      assert.equal(form.tabstopp, 0, gitter);
+      assert.equal(form.beschreibung, `Spalten: ${spalten.map((s) => s.slice(0, -1)).join(", ")}. ` +
+        "Zeilen: Größe, Absoluter Fehler, Relativer Fehler in %, Obere Grenze, Untere Grenze, " +
+        "Schwankungsbreite, Schwankungsbreite in %.");
+    }
+    await page.context().close();
+  });
+});
+
+// Rectangles as the desktop window has them: [left, top, width, height], relative to what the
+// key names (the client area, or the control's tab sheet).
+const kImFenster = [
+  ["#GroupBox1", 0, 0, 337, 49], ["#GroupBox2", 344, 0, 337, 49],
+  ["#eGroesse1", 8, 16, 57, 21], ["#eGroesse2", 352, 16, 57, 21],
+  ["#Label3", 72, 16, 49, 20], ["#Label4", 416, 16, 49, 20],
+  ["#Panel1", 120, 8, 65, 33], ["#Panel3", 464, 8, 70, 38],
+  ["label:has(#rbAuto1)", 128, 10, 113, 17], ["label:has(#rbMan1)", 128, 26, 113, 17],
+  ["label:has(#rbAuto2)", 472, 10, 55, 17], ["label:has(#rbMan2)", 472, 26, 55, 17],
+  ["#Panel2", 0, 48, 689, 386], ["#PageControl1", 2, 50, 685, 385],
+  ["#StatusBar1", 0, 434, 689, 19],
+  ["#StatusBar1 .feld:nth-child(1)", 0, 434, 50, 19],
+  ["#StatusBar1 .feld:nth-child(2)", 50, 434, 50, 19],
+  ["#StatusBar1 .feld:nth-child(3)", 100, 434, 589, 19],
+];
+
+// The error controls, once shown.
+const kVerborgen = [
+  ["label:has(#rbAbs1)", 192, 10, 113, 17], ["label:has(#rbRel1)", 192, 26, 113, 17],
+  ["#eFehler1", 256, 16, 57, 21], ["#Label1", 318, 16, 14, 20],
+  ["label:has(#rbRel2)", 536, 26, 113, 17], ["#eFehler2", 600, 16, 57, 21],
+  ["#Label2", 662, 16, 14, 20],
+];
+
+const kAufDemBlatt = [
+  ["Einzelne Größe", '[data-gitter="sgEinzeln"]', 182, 25, 320, 203],
+  ["Einzelne Größe", "#imEinzeln", 8, 232, 657, 121],
+  ["Summe", '[data-gitter="sgSumme"]', 22, 25, 640, 201], ["Summe", "#imSumme", 8, 232, 657, 121],
+  ["Differenz", '[data-gitter="sgDifferenz"]', 22, 25, 640, 201],
+  ["Produkt", '[data-gitter="sgProdukt"]', 22, 25, 640, 201],
+  ["Produkt", "#imProdukt", 8, 232, 657, 121],
+  ["Quotient", '[data-gitter="sgQuotient"]', 22, 25, 640, 201],
+  ["Quotient", "#imQuotient", 8, 232, 657, 121],
+];
+
+function rechteck(page, auswahl, bezug) {
+  return page.evaluate(([auswahl, bezug]) => {
+    const r = document.querySelector(auswahl).getBoundingClientRect();
+    const b = (bezug ? document.querySelector(bezug) : document.getElementById("Klientenbereich"))
+      .getBoundingClientRect();
+    return [r.left - b.left, r.top - b.top, r.width, r.height];
+  }, [auswahl, bezug]);
+}
+
+describe("layout at 100 %", () => {
+  test("controls stand where the desktop window has them", async () => {
+    const page = await openPage(site);
+    for (const [auswahl, ...erwartet] of kImFenster) {
+      assert.deepEqual(await rechteck(page, auswahl), erwartet, auswahl);
+    }
+    await page.evaluate(() => {
+      for (const id of ["rbAbs1", "rbRel1", "rbRel2"]) document.getElementById(id).closest("label").hidden = false;
+      for (const id of ["eFehler1", "Label1", "eFehler2", "Label2"]) document.getElementById(id).hidden = false;
+    });
+    for (const [auswahl, ...erwartet] of kVerborgen) {
+      assert.deepEqual(await rechteck(page, auswahl), erwartet, auswahl);
+    }
+    for (const [seite, auswahl, ...erwartet] of kAufDemBlatt) {
+      await page.getByRole("tab", { name: seite, exact: true }).click();
+      assert.deepEqual(await rechteck(page, auswahl, "[role=tabpanel]:not([hidden])"), erwartet, auswahl);
+    }
+    await page.context().close();
+  });
+
+  test("overlapping controls lie as in the desktop window", async () => {
+    const page = await openPage(site);
+    await page.evaluate(() => {
+      document.getElementById("rbAbs1").closest("label").hidden = false;
+      document.getElementById("eFehler1").hidden = false;
+    });
+    // The error field lies over the right part of the kind buttons; the source panel cuts its
+    // buttons at its right edge.
+    const oben = await page.evaluate(() => [
+      document.elementFromPoint(...[300, 20].map((v, i) => v +
+        document.getElementById("Klientenbereich").getBoundingClientRect()[i ? "top" : "left"]))?.id,
+      document.elementFromPoint(...[190, 12].map((v, i) => v +
+        document.getElementById("Klientenbereich").getBoundingClientRect()[i ? "top" : "left"]))
+        ?.closest(".quelle") ?? null,
+    ]);
+    assert.equal(oben[0], "eFehler1");
+    assert.equal(oben[1], null, "rbAuto1 is cut at the panel's right edge");
+    await page.context().close();
+  });
+
+  test("a 1024 x 768 tablet shows the whole window without scrolling", async () => {
+    const page = await openPage(site, { viewport: { width: 1024, height: 768 } });
+    const masse = await page.evaluate(() => {
+      const roll = document.getElementById("Rollbereich");
+      const fenster = document.getElementById("Form1").getBoundingClientRect();
+      return { rollt: roll.scrollHeight > roll.clientHeight || roll.scrollWidth > roll.clientWidth,
+        fenster: [fenster.width, fenster.height], rechts: fenster.right, unten: fenster.bottom };
+    });
+    assert.equal(masse.rollt, false);
+    assert.deepEqual(masse.fenster, [689, 453]);
+    assert.ok(masse.rechts <= 1024 && masse.unten <= 768);
+    await page.context().close();
+  });
+
+  test("at 200 % the window scrolls inside the viewport and every tab stop comes into view", async () => {
+    // A 1366 x 768 screen at 200 % zoom: 683 x 384 CSS pixels.
+    const page = await openPage(site, { viewport: { width: 683, height: 384 }, deviceScaleFactor: 2 });
+    const seite = await page.evaluate(() => ({
+      breit: document.documentElement.scrollWidth <= innerWidth,
+      status: document.getElementById("StatusBar1").getBoundingClientRect().bottom <= innerHeight,
+      drittes: document.querySelector("#StatusBar1 .feld:last-child").getBoundingClientRect().width,
+    }));
+    assert.deepEqual(seite, { breit: true, status: true, drittes: 683 - 100 });
+    await connectFakeEngine(page, { radioSelected: { rbMan2: { status: "", cells: [], fault: null,
+      visibility: { eFehler2: true, rbAbs2: true, rbRel2: true, Label2: false } } } });
+    await page.locator("#rbMan2").focus();
+    await page.keyboard.press("Space");
+    await page.locator("#reiterEinzeln").focus();
+    for (let i = 0; i < 10; ++i) {
+      await page.keyboard.press("Tab");
+      const sichtbar = await page.evaluate(() => {
+        const r = document.activeElement.getBoundingClientRect();
+        const roll = document.getElementById("Rollbereich").getBoundingClientRect();
+        return r.right > roll.left && r.left < roll.right && r.bottom > roll.top && r.top < roll.bottom;
+      });
+      assert.ok(sichtbar, `tab stop ${i + 1}`);
+    }
+    await page.context().close();
+  });
+});
+
+describe("engine", () => {
+  test("until an engine connects the page says so and shows no results", async () => {
+    const page = await openPage(site);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), "nicht geladen");
+    assert.ok(await page.locator("#Kernhinweis").isVisible());
+    await page.locator("#eGroesse1").click();
+    await page.keyboard.type("12,5");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
+    assert.equal(await page.locator("#sgEinzeln").evaluate((t) => t.rows[1].cells[1].textContent), "");
+
+    await connectFakeEngine(page);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), "geladen");
+    assert.ok(!(await page.locator("#Kernhinweis").isVisible()));
+    await page.context().close();
+  });
+
+  test("an incomplete binding is refused and changes nothing", async () => {
+    const page = await openPage(site);
+    const ergebnis = await page.evaluate(async () => {
+      const engine = await import("./engine.js");
+      try {
+        engine.connectEngine({ fieldEntered() {}, fieldLeft() {} });
+      } catch (fehler) {
+        return [fehler.name, fehler.message, engine.engineState()];
+      }
+      return null;
+    });
+    assert.deepEqual(ergebnis, ["TypeError", "engine binding lacks radioSelected, setDecimalSeparator",
+      "nicht geladen"]);
+    await page.context().close();
+  });
+});
