@@ -14,13 +14,11 @@ const kChromium = process.env.TOVALIN_CHROMIUM ?? "/usr/bin/chromium";
 
 // Starts the server and the browser; gives {browser, server, base, close}. `base` is the page's
 // address. close() ends both.
+const kStart = { executablePath: kChromium, headless: true, args: ["--no-sandbox"] };
+
 export async function startSite() {
   const server = await startServer(kSite);
-  const browser = await chromium.launch({
-    executablePath: kChromium,
-    headless: true,
-    args: ["--no-sandbox"],
-  });
+  const browser = await chromium.launch(kStart);
   return {
     browser,
     server,
@@ -30,6 +28,12 @@ export async function startSite() {
       await new Promise((done) => server.close(done));
     },
   };
+}
+
+// Starts chromium with the profile in folder `profil`, as a user's browser runs; gives its one
+// browser context.
+export function launchProfile(profil) {
+  return chromium.launchPersistentContext(profil, { ...kStart, locale: "de-DE" });
 }
 
 // Opens the page in a new context: German (de-DE) unless `locale` says otherwise, 1024 x 768

@@ -1,0 +1,38 @@
+// The decimal separator comes from the browser's language, as the desktop's comes from the
+// regional settings, and reaches the engine before its first event.
+
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { connectFakeEngine } from "./fake_engine.mjs";
+import { openPage, startSite } from "./harness.mjs";
+
+let site;
+before(async () => { site = await startSite(); });
+after(() => site.close());
+
+const kSprachen = [
+  ["de-DE", ","], ["de-CH", "."], ["de-AT", ","], ["de-LI", "."], ["en-US", "."], ["fr-FR", ","],
+  // Arabic writes its own decimal mark, which is no single byte.
+  ["ar-EG", "."],
+];
+
+test("each language gives its decimal separator to the engine", async () => {
+  for (const [sprache, trenner] of kSprachen) {
+    const page = await openPage(site, { locale: sprache });
+    await connectFakeEngine(page);
+    assert.equal(await page.evaluate(() => navigator.language), sprache);
+    assert.deepEqual(await page.evaluate(() => window.trenner), [trenner], sprache);
+    await page.context().close();
+  }
+});
+
+test("a language the browser cannot read gives \".\"", async () => {
+  const page = await openPage(site);
+  const trenner = await page.evaluate(async () => {
+    const { decimalSeparatorOf } = await import("./decimal_separator.js");
+    return ["", "kein Tag!", "de-DE", "de-CH"].map(decimalSeparatorOf);
+  });
+  // The empty tag stands for the browser's own language, de-DE here.
+  assert.deepEqual(trenner, [",", ".", ",", "."]);
+  await page.context().close();
+});
