@@ -67,7 +67,9 @@ export function decodePng(bytes) {
   return { width, height, rgb };
 }
 
-function chunk(art, daten) {
+// Gives the bytes of one PNG chunk: its length, the four-letter type `art`, `daten` and the
+// checksum.
+export function pngChunk(art, daten) {
   const rumpf = Buffer.concat([Buffer.from(art, "latin1"), daten]);
   const rahmen = Buffer.alloc(4);
   rahmen.writeUInt32BE(daten.length);
@@ -84,8 +86,8 @@ export function encodePng({ width, height, rgb }) {
   kopf.set([8, 2, 0, 0, 0], 8);
   const roh = Buffer.alloc(height * (width * 3 + 1));
   for (let y = 0; y < height; ++y) rgb.copy(roh, y * (width * 3 + 1) + 1, y * width * 3, (y + 1) * width * 3);
-  return Buffer.concat([kSignatur, chunk("IHDR", kopf), chunk("IDAT", deflateSync(roh, { level: 9 })),
-    chunk("IEND", Buffer.alloc(0))]);
+  return Buffer.concat([kSignatur, pngChunk("IHDR", kopf),
+    pngChunk("IDAT", deflateSync(roh, { level: 9 })), pngChunk("IEND", Buffer.alloc(0))]);
 }
 
 // Gives the image `bild` enlarged `faktor` times, each pixel a faktor x faktor block.
