@@ -1,15 +1,17 @@
 // Puts the page together in one folder that any web server can serve or a browser can open:
-// the page's own files (those directly in web/) and the program's icon in the sizes the web
+// the page's own files (HTML, CSS, scripts and manifest directly in web/) and the program's icon in the sizes the web
 // app manifest asks for, enlarged pixel by pixel from the icon the desktop build writes.
 // Usage: node assemble_site.mjs <icon.png> <output folder>. Exit code 1 with a message on error.
 
 import { copyFile, mkdir, readFile, readdir, rm, writeFile } from "node:fs/promises";
-import { dirname, join } from "node:path";
+import { dirname, extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { decodePng, encodePng, scaleUp } from "./png.mjs";
 
 const kSeite = join(dirname(fileURLToPath(import.meta.url)), "..");
 const kGroessen = [32, 192, 512];
+// What the page is made of; notes beside it stay out.
+const kArten = new Set([".html", ".css", ".js", ".webmanifest"]);
 
 const [icon, ziel] = process.argv.slice(2);
 if (!icon || !ziel) {
@@ -22,7 +24,9 @@ try {
   await rm(ziel, { recursive: true, force: true });
   await mkdir(ziel, { recursive: true });
   for (const eintrag of await readdir(kSeite, { withFileTypes: true })) {
-    if (eintrag.isFile()) await copyFile(join(kSeite, eintrag.name), join(ziel, eintrag.name));
+    if (eintrag.isFile() && kArten.has(extname(eintrag.name))) {
+      await copyFile(join(kSeite, eintrag.name), join(ziel, eintrag.name));
+    }
   }
   for (const groesse of kGroessen) {
     await writeFile(join(ziel, `tovalin-${groesse}.png`), encodePng(scaleUp(symbol, groesse / 32)));
