@@ -7,6 +7,7 @@ import * as engine from "./engine.js";
 import { faultPending, reportFault, setUpFaultBox } from "./fault_box.js";
 import { isShown, setUpFocusRules, showPage } from "./focus_rules.js";
 import { buildGrids, setCell } from "./grids.js";
+import { buildQuantityBox } from "./quantity_box.js";
 
 const fenster = document.getElementById("Form1");
 const hinweisfeld = document.getElementById("Hinweisfeld");
@@ -89,6 +90,8 @@ function uebernimmDezimaltrenner() {
   engine.setDecimalSeparator(browserDecimalSeparator());
 }
 
+buildQuantityBox(document, 1);
+buildQuantityBox(document, 2);
 buildGrids(document);
 showPage(document, document.getElementById("reiterEinzeln"));
 setUpFocusRules(document, fenster);

@@ -12,6 +12,7 @@ const kDateien = [
   "fault_box.js",
   "focus_rules.js",
   "grids.js",
+  "quantity_box.js",
   "manifest.webmanifest",
   "tovalin-32.png",
   "tovalin-192.png",
