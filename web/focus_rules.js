@@ -132,6 +132,8 @@ export function setUpFocusRules(dokument, fenster) {
       knopf.querySelector("input").focus();
       return;
     }
+    // The scroll area itself is hit only on its scroll bars, which must keep working.
+    if (ereignis.target.id === "Rollbereich") return;
     if (!ereignis.target.closest("input, table, [role=tab]")) ereignis.preventDefault();
   });
 }

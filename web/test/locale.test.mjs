@@ -36,3 +36,15 @@ test("a language the browser cannot read gives \".\"", async () => {
   assert.deepEqual(trenner, [",", ".", ",", "."]);
   await page.context().close();
 });
+
+test("a change of the browser's language reaches the engine from the next event on", async () => {
+  const page = await openPage(site);
+  await connectFakeEngine(page);
+  const trenner = await page.evaluate(() => {
+    Object.defineProperty(navigator, "language", { get: () => "de-CH", configurable: true });
+    window.dispatchEvent(new Event("languagechange"));
+    return window.trenner;
+  });
+  assert.deepEqual(trenner, [",", "."]);
+  await page.context().close();
+});
