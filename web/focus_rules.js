@@ -9,6 +9,9 @@ const kTabfolge = [
   "eGroesse2", "rbAbs2", "rbRel2", "eFehler2", "rbAuto2", "rbMan2",
 ];
 
+// What takes the focus in the window: entry fields, radio buttons, grids, the page control's tabs.
+export const kControls = "input, table, [role=tab]";
+
 // Hidden controls and those on hidden pages are neither tab stops nor arrow targets.
 export function isShown(element) {
   return element.closest("[hidden]") === null;
@@ -82,6 +85,8 @@ function waehleAus(knopf) {
 
 const kPfeile = { ArrowRight: true, ArrowDown: true, ArrowLeft: false, ArrowUp: false };
 
+// Shows the page of the tab `reiter` and hides the others; the shown page's tab becomes the
+// page control's one tab stop. Runs no engine event: a page change is no event of the window.
 export function showPage(dokument, reiter) {
   for (const anderer of dokument.querySelectorAll('#Reiter [role="tab"]')) {
     const gewaehlt = anderer === reiter;
@@ -134,6 +139,6 @@ export function setUpFocusRules(dokument, fenster) {
     }
     // The scroll area itself is hit only on its scroll bars, which must keep working.
     if (ereignis.target.id === "Rollbereich") return;
-    if (!ereignis.target.closest("input, table, [role=tab]")) ereignis.preventDefault();
+    if (!ereignis.target.closest(kControls)) ereignis.preventDefault();
   });
 }

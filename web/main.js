@@ -5,7 +5,7 @@
 import { browserDecimalSeparator } from "./decimal_separator.js";
 import * as engine from "./engine.js";
 import { faultPending, reportFault, setUpFaultBox } from "./fault_box.js";
-import { isShown, setUpFocusRules, showPage } from "./focus_rules.js";
+import { isShown, kControls, setUpFocusRules, showPage } from "./focus_rules.js";
 import { buildGrids, setCell } from "./grids.js";
 import { buildQuantityBox } from "./quantity_box.js";
 
@@ -18,7 +18,7 @@ const kSichtbarkeit = new Set(
 
 const istEingabefeld = (element) => element?.classList?.contains("eingabe") ?? false;
 const istSteuerelement = (element) =>
-  element instanceof HTMLElement && fenster.contains(element) && element.matches("input, table, [role=tab]");
+  element instanceof HTMLElement && fenster.contains(element) && element.matches(kControls);
 
 function texteDerGroesse(nummer) {
   return [document.getElementById(`eGroesse${nummer}`).value,
