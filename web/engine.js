@@ -1,8 +1,9 @@
 // The page's one way to the window's decisions. The page passes on what the user did, as the
 // desktop form passes on Qt's focus and click events, and shows what comes back; it decides
-// nothing itself. The decisions come from the window's core compiled to WebAssembly, which
-// connects through connectEngine(). Until then the engine is not loaded: every event answers
-// null and the page shows no results.
+// nothing itself. The decisions come from the window's core (window/core, Fensterkern) compiled
+// to WebAssembly, whose binding connects through connectEngine(): fieldEntered is FeldBetreten,
+// fieldLeft FeldVerlassen, radioSelected KnopfGewaehlt. Until then the engine is not loaded:
+// every event answers null and the page shows no results.
 //
 // An answer is a plain object:
 //   cells:      [{grid, col, row, text}], the grid cells whose text the event set; grid is the
@@ -10,9 +11,10 @@
 //               included
 //   status:     the text of the status bar's third panel after the event
 //   visibility: {name: shown}, for the error controls whose visibility the event decided
-//               ("eFehler1", "Label1", "rbAbs1", "rbRel1" and the same for quantity 2)
-//   fault:      null, or the message of the floating-point fault that ended the event
-//               ("Gleitkommadivision durch Null"), for the page's fault box
+//               ("eFehler1", "Label1", "rbAbs1", "rbRel1" and the same for quantity 2; the
+//               core's error field, "%" label and kind buttons)
+//   fault:      null, or the message of the floating-point fault that ended the event, without
+//               a period ("Gleitkommadivision durch Null"); the page's fault box adds it
 
 export const kNichtGeladen = "nicht geladen";
 export const kGeladen = "geladen";
