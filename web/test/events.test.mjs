@@ -68,7 +68,8 @@ describe("events", () => {
     await connectFakeEngine(page);
     await page.locator("#eGroesse1").click();
     await page.keyboard.type("7");
-    await takeCalls(page);
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await takeCalls(page), [["fieldEntered"]], "Enter in a field runs nothing");
     await page.evaluate(() => document.activeElement.blur());
     await page.locator("#eGroesse1").focus();
     assert.deepEqual(await takeCalls(page), []);

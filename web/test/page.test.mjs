@@ -20,6 +20,20 @@ const kGitter = [
 const kZeilen = ["Größe:", "Absoluter Fehler:", "Relativer Fehler in %:", "Obere Grenze:",
   "Untere Grenze:", "Schwankungsbreite:", "Schwankungsbreite in %:", ""];
 
+test("the page loads without a script error, a failed request or a console error", async () => {
+  const context = await site.browser.newContext({ locale: "de-DE" });
+  const page = await context.newPage();
+  const probleme = [];
+  page.on("pageerror", (fehler) => probleme.push(fehler.message));
+  page.on("console", (meldung) => { if (meldung.type() === "error") probleme.push(meldung.text()); });
+  page.on("requestfailed", (anfrage) => probleme.push(anfrage.url()));
+  page.on("response", (antwort) => { if (!antwort.ok()) probleme.push(`${antwort.status()} ${antwort.url()}`); });
+  await page.goto(site.base, { waitUntil: "networkidle" });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  assert.deepEqual(probleme, []);
+  await context.close();
+});
+
 describe("accessible names", () => {
   // The names the desktop window gives its controls.
   const kNamen = [
