@@ -61,3 +61,12 @@ export async function focusAfterEach(page, key, count) {
   }
   return ids;
 }
+
+// Waits until the page's service worker is active; fails after 10 s, as when its install failed.
+export async function serviceWorkerReady(page) {
+  const bereit = await page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then(() => true),
+    new Promise((fertig) => setTimeout(() => fertig(false), 10000)),
+  ]));
+  if (!bereit) throw new Error("the service worker did not become active within 10 s");
+}

@@ -6,7 +6,7 @@ import { after, before, test } from "node:test";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launchProfile, openPage, startSite } from "./harness.mjs";
+import { launchProfile, openPage, serviceWorkerReady, startSite } from "./harness.mjs";
 
 let site;
 before(async () => { site = await startSite(); });
@@ -18,7 +18,7 @@ test("the page loads only its own files, and its worker keeps each from the firs
   const geholt = new Set();
   page.on("request", (anfrage) => geholt.add(anfrage.url()));
   await page.goto(site.base);
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  await serviceWorkerReady(page);
   assert.ok(geholt.size > 5);
   const fremd = [...geholt].filter((url) => !url.startsWith(site.base));
   assert.deepEqual(fremd, []);
@@ -38,7 +38,7 @@ test("with the server stopped the page reloads from the worker and works", async
   const eigene = await startSite();
   try {
     const page = await openPage(eigene, { serviceWorkers: "allow" });
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await serviceWorkerReady(page);
     await new Promise((fertig) => { eigene.server.closeAllConnections(); eigene.server.close(fertig); });
     await page.context().setOffline(true);
     await page.reload();
@@ -61,7 +61,7 @@ test("chromium finds the page installable, with the program's icon", async () =>
   try {
     const page = context.pages()[0] ?? (await context.newPage());
     await page.goto(site.base);
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await serviceWorkerReady(page);
     const cdp = await context.newCDPSession(page);
     const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
     assert.deepEqual(installabilityErrors, []);

@@ -2,7 +2,7 @@
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { openPage, startSite } from "./harness.mjs";
+import { openPage, serviceWorkerReady, startSite } from "./harness.mjs";
 import { connectFakeEngine } from "./fake_engine.mjs";
 
 let site;
@@ -29,7 +29,8 @@ test("the page loads without a script error, a failed request or a console error
   page.on("requestfailed", (anfrage) => probleme.push(anfrage.url()));
   page.on("response", (antwort) => { if (!antwort.ok()) probleme.push(`${antwort.status()} ${antwort.url()}`); });
   await page.goto(site.base, { waitUntil: "networkidle" });
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  assert.deepEqual(probleme, []);
+  await serviceWorkerReady(page);
   assert.deepEqual(probleme, []);
   await context.close();
 });
