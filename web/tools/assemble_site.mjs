@@ -28,10 +28,11 @@ try {
     }
   }
   for (const groesse of kGroessen) {
+    // Qt's start-up notes are no news; the tool's message is, when it fails.
     execFileSync(werkzeug, [String(groesse), join(ziel, `tovalin-${groesse}.png`)],
-      { stdio: ["ignore", "ignore", "inherit"] });
+      { stdio: ["ignore", "ignore", "pipe"] });
   }
 } catch (fehler) {
-  console.error(`assemble_site: ${fehler.message}`);
+  console.error(`assemble_site: ${fehler.stderr?.toString().trim() || fehler.message}`);
   process.exit(1);
 }
