@@ -13,7 +13,7 @@ const kTabfolge = [
 export const kControls = "input, table, [role=tab]";
 
 // Hidden controls and those on hidden pages are neither tab stops nor arrow targets.
-export function isShown(element) {
+function isShown(element) {
   return element.closest("[hidden]") === null;
 }
 
@@ -43,13 +43,14 @@ function fokussiere(ziel) {
   if (ziel.type === "text") ziel.select();
 }
 
-function naechsterTabstopp(dokument, von, vorwaerts) {
-  const folge = tabfolge(dokument);
+// Gives the first element after `von` in `folge`, forwards or backwards and wrapping around,
+// for which `passt` holds; null when there is none or `von` is not in `folge`.
+function naechstes(folge, von, vorwaerts, passt) {
   const start = folge.indexOf(von);
   if (start < 0) return null;
   for (let schritt = 1; schritt < folge.length; ++schritt) {
     const kandidat = folge[(start + (vorwaerts ? schritt : folge.length - schritt)) % folge.length];
-    if (istTabstopp(kandidat)) return kandidat;
+    if (passt(kandidat)) return kandidat;
   }
   return null;
 }
@@ -66,14 +67,8 @@ function geschwister(knopf) {
 
 // Where an arrow key on `knopf` leads: the next or previous shown control of its parent,
 // wrapping around; `knopf` itself when there is no other.
-export function arrowTarget(knopf, vorwaerts) {
-  const folge = geschwister(knopf);
-  const start = folge.indexOf(knopf);
-  for (let schritt = 1; schritt < folge.length; ++schritt) {
-    const kandidat = folge[(start + (vorwaerts ? schritt : folge.length - schritt)) % folge.length];
-    if (isShown(kandidat)) return kandidat;
-  }
-  return knopf;
+function arrowTarget(knopf, vorwaerts) {
+  return naechstes(geschwister(knopf), knopf, vorwaerts, isShown) ?? knopf;
 }
 
 // Selects `knopf` as a click does, when it is not selected yet: the change event reports it.
@@ -102,7 +97,7 @@ export function setUpFocusRules(dokument, fenster) {
     if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
     const ziel = ereignis.target;
     if (ereignis.key === "Tab") {
-      const weiter = naechsterTabstopp(dokument, ziel, !ereignis.shiftKey);
+      const weiter = naechstes(tabfolge(dokument), ziel, !ereignis.shiftKey, istTabstopp);
       if (!weiter) return;
       ereignis.preventDefault();
       fokussiere(weiter);

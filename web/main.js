@@ -5,7 +5,7 @@
 import { browserDecimalSeparator } from "./decimal_separator.js";
 import * as engine from "./engine.js";
 import { faultPending, reportFault, setUpFaultBox } from "./fault_box.js";
-import { isShown, kControls, setUpFocusRules, showPage } from "./focus_rules.js";
+import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
 import { buildGrids, setCell } from "./grids.js";
 import { buildQuantityBox } from "./quantity_box.js";
 
@@ -104,7 +104,7 @@ zeigeKernzustand(engine.engineState());
 
 // The focus starts on the page control, as in the desktop window.
 const start = document.getElementById("reiterEinzeln");
-if (isShown(start)) start.focus();
+start.focus();
 fensterfokus = start;
 
 if ("serviceWorker" in navigator) {
