@@ -67,7 +67,7 @@ function geschwister(knopf) {
 
 // Where an arrow key on `knopf` leads: the next or previous shown control of its parent,
 // wrapping around; `knopf` itself when there is no other.
-function arrowTarget(knopf, vorwaerts) {
+function pfeilziel(knopf, vorwaerts) {
   return naechstes(geschwister(knopf), knopf, vorwaerts, isShown) ?? knopf;
 }
 
@@ -105,7 +105,7 @@ export function setUpFocusRules(dokument, fenster) {
       // The browser's own arrow keys keep to the radio group; the window's run through all
       // controls of the button's parent, and the focus moves before the selection.
       ereignis.preventDefault();
-      const weiter = arrowTarget(ziel, kPfeile[ereignis.key]);
+      const weiter = pfeilziel(ziel, kPfeile[ereignis.key]);
       fokussiere(weiter);
       if (weiter.type === "radio") waehleAus(weiter);
     } else if ((ereignis.key === "ArrowLeft" || ereignis.key === "ArrowRight") &&
