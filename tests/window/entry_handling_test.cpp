@@ -385,7 +385,7 @@ TEST_F(EntryHandling, ClickingAPictureOrTheBarePageLeavesTheFieldFocused) {
     EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
 }
 
-TEST_F(EntryHandling, ValueZeroShowsTheBoxAndKeepsTheGridsAsTheyWere) {
+TEST_F(EntryHandling, ValueZeroShowsTheBoxAndKeepsRecordAndGridsAsTheyWere) {
     Eingabe("eGroesse1", "5");
     Tab();
     const auto vorher = AlleZellen();
@@ -404,17 +404,24 @@ TEST_F(EntryHandling, ValueZeroShowsTheBoxAndKeepsTheGridsAsTheyWere) {
     EXPECT_EQ(Hinweis(), kTab);
     EXPECT_EQ(AlleZellen(), vorher);
 
-    // The record holds the new value 0 and the old bounds 5,5 and 4,5: the combinations with
-    // quantity 2 show them.
+    // The record still holds 5: the combinations with quantity 2 show it.
     Tippe("3");
     Tab();
     EXPECT_EQ(Hinweis(), "");
-    EXPECT_EQ(Lies("sgSumme", 3),
-              (Spalte{"3", "1", "33,3333333333333", "9", "7", "2", "66,6666666666667"}));
-    EXPECT_EQ(Lies("sgDifferenz", 3),
-              (Spalte{"-3", "1", "-33,3333333333333", "3", "1", "2", "-66,6666666666667"}));
-    EXPECT_EQ(Lies("sgProdukt", 3), kX);
-    EXPECT_EQ(Lies("sgQuotient", 3), kX);
+    EXPECT_EQ(Lies("sgSumme", 3), (Spalte{"8", "1", "12,5", "9", "7", "2", "25"}));
+    EXPECT_EQ(Lies("sgDifferenz", 3), (Spalte{"2", "1", "50", "3", "1", "2", "100"}));
+    EXPECT_EQ(Lies("sgProdukt", 3),
+              (Spalte{"15", "4", "26,6666666666667", "19,25", "11,25", "8", "53,3333333333333"}));
+    EXPECT_EQ(Lies("sgQuotient", 3)[0], "1,66666666666667");
+
+    // The same for quantity 2: the next entry of quantity 1 brings no box of its own.
+    Eingabe("eGroesse2", "0");
+    Tab();
+    EXPECT_EQ(SchliesseMeldungen().size(), 1u);
+    Eingabe("eGroesse1", "4");
+    Tab();
+    EXPECT_TRUE(SchliesseMeldungen().empty());
+    EXPECT_EQ(Lies("sgProdukt", 3)[0], "12");
 }
 
 TEST_F(EntryHandling, ValueZeroWithTheStatusClearedBeforeTheFault) {

@@ -60,8 +60,11 @@ void Fensterkern::Verlasse(Groesse g, const Eintragstexte& texte) {
     }
     hinweis_.clear();
     Teil& t = teil(g);
-    SetzeGroesse(t.werte, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler, t.quelle,
+    // Set all or nothing: a fault part way leaves the record as it was, as a refusal does.
+    TGroesse neu = t.werte;
+    SetzeGroesse(neu, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler, t.quelle,
                  t.art);
+    t.werte = neu;
     Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei));
 }
 

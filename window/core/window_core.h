@@ -50,8 +50,8 @@ public:
     // A field of quantity `g` loses the focus to another control: judges both texts (also the
     // error text while its field is hidden); refuses an invalid pair with a hint and no other
     // change; else clears the hint, sets the record from the selected source and kind and
-    // refreshes the grids (Aktualisiere). A fault ends it where it arises, keeping all done
-    // before, and comes back as the answer's message.
+    // refreshes the grids (Aktualisiere). A fault while the figures are set leaves the record
+    // as it was and ends the event; it comes back as the answer's message.
     Antwort FeldVerlassen(Groesse g, const Eintragstexte& texte);
 
     // `knopf` of quantity `g` becomes selected (never for a press on the button already

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ const std::string kTab = "Weiter mit <TAB> - Taste!";
 const std::string kUngueltig = "Gültige Zahlen eingeben!";
 const std::string kDurchNull = "Gleitkommadivision durch Null";
 const std::string kUngueltigeOperation = "Ungültige Gleitkommaoperation";
+const std::string kUeberlauf = "Gleitkommaüberlauf";
 const Spaltentexte kLeer{};
 const Spaltentexte kX = {"x", "x", "x", "x", "x", "x", "x"};
 const Spaltentexte kDrei = kBeispielGroesse2;
@@ -208,24 +210,66 @@ TEST_F(WindowCore, ARefusedEntryChangesNothingButTheHint) {
     }
 }
 
-// Deriving the figures of the value 0 divides by zero: the record keeps what was stored before
-// the fault, the grids keep their texts, the hint stays cleared.
-TEST_F(WindowCore, AFaultInTheFiguresComesBackAsTheMessageAndLeavesTheGrids) {
+// The seven figures of a record in stored order, to compare records whole.
+std::array<double, 7> Figuren(const TGroesse& g) {
+    return {g.Wert,
+            g.ObereGrenze,
+            g.UntereGrenze,
+            g.Schwankungsbreite,
+            g.SchwankungsbreiteProzent,
+            g.AbsoluterFehler,
+            g.RelativerFehler};
+}
+
+// A fault while the figures are derived leaves the record exactly as it was before the entry,
+// whichever rule faults and however far it got; the grids keep their texts, the hint stays
+// cleared, and the next entry of the other quantity computes from the old figures.
+TEST_F(WindowCore, AFaultInTheFiguresLeavesRecordAndGridsAsTheyWere) {
+    const std::string nullMitFehlerNull = "0," + std::string(330, '0');
+    const std::string winzig = "0," + std::string(300, '0') + "1";
+    struct Fall {
+        const char* warum;
+        std::vector<Optionsknopf> knoepfe; // selected first, with the value 5
+        std::string wert;
+        const char* fehler;
+        std::string meldung;
+    };
+    using K = Optionsknopf;
+    const Fall faelle[] = {
+        {"automatic", {}, "0,0", "1", kDurchNull},
+        {"automatic, error 0", {}, nullMitFehlerNull, "1", kUngueltigeOperation},
+        {"absolute", {K::Manuell}, "0", "2", kDurchNull},
+        {"absolute 0", {K::Manuell}, "0", "0", kUngueltigeOperation},
+        {"relative, four figures stored before the fault",
+         {K::Manuell, K::Relativ},
+         "0",
+         "5",
+         kUngueltigeOperation},
+        {"overflow of the relative error", {K::Manuell}, winzig, "10000000000", kUeberlauf},
+    };
     for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
-        SCOPED_TRACE(Name(g));
-        kern = Fensterkern();
-        Verlasse(g, "5");
-        Verlasse(g, "");
-        const auto zellen = AlleZellen();
-        const Antwort antwort = Verlasse(g, "0,0");
-        EXPECT_EQ(antwort.fehlermeldung, kDurchNull);
-        EXPECT_EQ(antwort.hinweis, "");
-        EXPECT_EQ(AlleZellen(), zellen);
-        EXPECT_EQ(kern.Werte(g).Wert, 0);
-        EXPECT_EQ(kern.Werte(g).ObereGrenze, 5.5);
-        EXPECT_EQ(kern.Werte(g).UntereGrenze, 4.5);
-        // The next event has no fault of its own.
-        EXPECT_FALSE(kern.FeldBetreten().fehlermeldung);
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(Name(g)) + ", " + fall.warum);
+            kern = Fensterkern();
+            Verlasse(Andere(g), "3");
+            Verlasse(g, "5", fall.fehler);
+            for (Optionsknopf knopf : fall.knoepfe) {
+                ASSERT_FALSE(Waehle(g, knopf, "5", fall.fehler).fehlermeldung);
+            }
+            const auto zellen = AlleZellen();
+            const auto vorher = Figuren(kern.Werte(g));
+
+            const Antwort antwort = Verlasse(g, fall.wert, fall.fehler);
+            EXPECT_EQ(antwort.fehlermeldung, fall.meldung);
+            EXPECT_EQ(antwort.hinweis, "");
+            EXPECT_EQ(AlleZellen(), zellen);
+            EXPECT_EQ(Figuren(kern.Werte(g)), vorher);
+
+            const Antwort danach = Verlasse(Andere(g), "3");
+            EXPECT_FALSE(danach.fehlermeldung);
+            EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination)[0], "8");
+            EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination)[0], "15");
+        }
     }
 }
 
