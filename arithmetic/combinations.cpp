@@ -5,6 +5,8 @@
 #include "grid_rows.h"
 #include "number_text.h"
 
+#include <optional>
+
 namespace {
 
 // Column 3 holds the combination.
@@ -43,8 +45,21 @@ void SchreibeNichtBerechenbar(Zellen& gitter) {
     }
 }
 
+// Writes the percent row `zeile` from the figure in `anteilZeile`. When the value text reads
+// back as 0 the row cannot be computed: it shows "x", never an earlier figure, and the fault is
+// given back.
+std::optional<EMathError> SchreibeAnteil(Zellen& gitter, int zeile, int anteilZeile) {
+    try {
+        Schreibe(gitter, zeile, AnteilAmWert(gitter, anteilZeile));
+        return std::nullopt;
+    } catch (const EMathError& fehler) {
+        gitter.Schreibe(kSpalte, zeile, kNichtBerechenbar);
+        return fehler;
+    }
+}
+
 // Writes value, bounds and the four figures derived from their texts, in the order of
-// kSchreibfolge. Faults at the relative error when the value text reads back as 0.
+// kSchreibfolge. Faults, once all seven cells are written, when the value text reads back as 0.
 void SchreibeKombination(Zellen& gitter, Extended wert, Extended obere, Extended untere) {
     Schreibe(gitter, kZeileWert, wert);
     Schreibe(gitter, kZeileObereGrenze, obere);
@@ -52,8 +67,16 @@ void SchreibeKombination(Zellen& gitter, Extended wert, Extended obere, Extended
     const Extended gelesenObere = Lies(gitter, kZeileObereGrenze);
     Schreibe(gitter, kZeileSchwankungsbreite, gelesenObere - Lies(gitter, kZeileUntereGrenze));
     Schreibe(gitter, kZeileAbsoluterFehler, Lies(gitter, kZeileSchwankungsbreite) / 2);
-    Schreibe(gitter, kZeileRelativerFehler, AnteilAmWert(gitter, kZeileAbsoluterFehler));
-    Schreibe(gitter, kZeileSchwankungsbreiteProzent, AnteilAmWert(gitter, kZeileSchwankungsbreite));
+    const std::optional<EMathError> relativ =
+        SchreibeAnteil(gitter, kZeileRelativerFehler, kZeileAbsoluterFehler);
+    const std::optional<EMathError> breite =
+        SchreibeAnteil(gitter, kZeileSchwankungsbreiteProzent, kZeileSchwankungsbreite);
+    if (relativ) {
+        throw *relativ;
+    }
+    if (breite) {
+        throw *breite;
+    }
 }
 
 // Widens a stored figure exactly, so that the combination is computed in extended.

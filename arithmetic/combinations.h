@@ -8,7 +8,8 @@
 // relative error and spread in percent from the texts just written. Product and quotient write
 // "x" into all seven cells when their guard fails.
 // Throws EMathError when the value text reads back as 0 (DivisionDurchNull, or UngueltigeOperation
-// when the absolute error reads back as 0 too); rows 1, 4, 5, 6 and 2 then hold their new texts.
+// when the absolute error reads back as 0 too), after writing all seven cells: rows 1, 4, 5, 6 and
+// 2 hold their new texts, rows 3 and 7 "x".
 void BerechneSumme(const TGroesse& g1, const TGroesse& g2, Zellen& gitter);
 void BerechneDifferenz(const TGroesse& g1, const TGroesse& g2, Zellen& gitter);
 void BerechneProdukt(const TGroesse& g1, const TGroesse& g2, Zellen& gitter);

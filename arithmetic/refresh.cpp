@@ -5,6 +5,8 @@
 #include "grid_rows.h"
 #include "number_text.h"
 
+#include <utility>
+
 void SchreibeGroesse(Zellen& gitter, int spalte, const TGroesse& g) {
     const struct {
         int zeile;
@@ -21,10 +23,23 @@ void SchreibeGroesse(Zellen& gitter, int spalte, const TGroesse& g) {
     }
 }
 
-void BerechneKombinationen(const TGroesse& g1, const TGroesse& g2, Zellen& summe, Zellen& differenz,
-                           Zellen& produkt, Zellen& quotient) {
-    BerechneSumme(g1, g2, summe);
-    BerechneDifferenz(g1, g2, differenz);
-    BerechneProdukt(g1, g2, produkt);
-    BerechneQuotient(g1, g2, quotient);
+std::optional<EMathError> BerechneKombinationen(const TGroesse& g1, const TGroesse& g2,
+                                                Zellen& summe, Zellen& differenz, Zellen& produkt,
+                                                Zellen& quotient) {
+    using Berechnung = void (*)(const TGroesse&, const TGroesse&, Zellen&);
+    const std::pair<Berechnung, Zellen*> kombinationen[] = {{BerechneSumme, &summe},
+                                                            {BerechneDifferenz, &differenz},
+                                                            {BerechneProdukt, &produkt},
+                                                            {BerechneQuotient, &quotient}};
+    std::optional<EMathError> erster;
+    for (const auto& [berechne, gitter] : kombinationen) {
+        try {
+            berechne(g1, g2, *gitter);
+        } catch (const EMathError& fehler) {
+            if (!erster) {
+                erster.emplace(fehler);
+            }
+        }
+    }
+    return erster;
 }

@@ -184,15 +184,11 @@ void timeRefresh(benchmark::State& state) {
         const Entry& a = entries[i];
         const Entry& b = entries[(i + 1) % entries.size()];
         TGroesse g1, g2;
-        try {
-            SetzeGroesse(g1, a.wert, a.autoFehler, 0, Fehlerquelle::Automatisch,
-                         Fehlerart::Absolut);
-            SetzeGroesse(g2, b.wert, b.autoFehler, 0, Fehlerquelle::Automatisch,
-                         Fehlerart::Absolut);
-            Aktualisiere(ergebnisse, i % 2 == 0 ? Groesse::Eins : Groesse::Zwei, g1, g2);
-        } catch (const std::exception&) {
-            // Equal values fault in the difference, as in the window; the refresh ends there.
-        }
+        SetzeGroesse(g1, a.wert, a.autoFehler, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut);
+        SetzeGroesse(g2, b.wert, b.autoFehler, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut);
+        // Equal values fault in the difference, as in the window; the refresh goes on.
+        benchmark::DoNotOptimize(
+            Aktualisiere(ergebnisse, i % 2 == 0 ? Groesse::Eins : Groesse::Zwei, g1, g2));
         benchmark::ClobberMemory();
         i = i + 1 == entries.size() ? 0 : i + 1;
     }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,7 +179,7 @@ struct Fehlerfall {
 };
 
 // A value text that reads back as 0 faults at the relative error: rows 1, 4, 5, 6 and 2 hold
-// their new texts, rows 3 and 7 what they held before.
+// their new texts, rows 3 and 7 "x", not what they held before.
 TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
     // Quantity 2 after a fault on the value text "0,0", having held 5 with its automatic error:
     // value 0, lower bound 4,5 from before.
@@ -210,8 +211,8 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
         for (int zeile : {2, 4, 5, 6}) {
             EXPECT_NE(texte[zeile - 1], "alt") << "row " << zeile;
         }
-        EXPECT_EQ(texte[2], "alt");
-        EXPECT_EQ(texte[6], "alt");
+        EXPECT_EQ(texte[2], "x");
+        EXPECT_EQ(texte[6], "x");
     }
 }
 
@@ -219,7 +220,7 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
 TEST_F(Combinations, EqualValuesShowBoundsBeforeTheFault) {
     Zellenspeicher gitter;
     EXPECT_THROW(BerechneDifferenz(Automatisch("5"), Automatisch("5"), gitter), EMathError);
-    EXPECT_EQ(Spalte3(gitter), (Spaltentexte{"0", "1", "", "1", "-1", "2", ""}));
+    EXPECT_EQ(Spalte3(gitter), (Spaltentexte{"0", "1", "x", "1", "-1", "2", "x"}));
 }
 
 // A column showing "x" that then faults keeps "x" in rows 3 and 7 beside the new figures.
@@ -328,20 +329,25 @@ TEST_F(Combinations, SchreibeGroesseWritesTheWorkedExamplesIntoOneColumn) {
     }
 }
 
-// A fault in one combination ends the refresh: the grids after it keep their texts.
-TEST_F(Combinations, BerechneKombinationenStopsAtTheFault) {
-    const Spaltentexte alt = {"alt", "alt", "alt", "alt", "alt", "alt", "alt"};
+// A fault ends only its own combination: the grids after it are computed all the same, and the
+// first fault comes back.
+TEST_F(Combinations, BerechneKombinationenGoesOnPastAFault) {
     Zellenspeicher summe, differenz, produkt, quotient;
     for (Zellen* gitter : {&summe, &differenz, &produkt, &quotient}) {
         FuelleSpalte3(*gitter, "alt");
     }
-    EXPECT_THROW(BerechneKombinationen(Automatisch("5"), Automatisch("5"), summe, differenz,
-                                       produkt, quotient),
-                 EMathError);
+    const std::optional<EMathError> fehler = BerechneKombinationen(
+        Automatisch("5"), Automatisch("5"), summe, differenz, produkt, quotient);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->Art(), Gleitkommafehler::DivisionDurchNull);
     EXPECT_EQ(Spalte3(summe), (Spaltentexte{"10", "1", "10", "11", "9", "2", "20"}));
-    EXPECT_EQ(Spalte3(differenz), (Spaltentexte{"0", "1", "alt", "1", "-1", "2", "alt"}));
-    EXPECT_EQ(Spalte3(produkt), alt);
-    EXPECT_EQ(Spalte3(quotient), alt);
+    EXPECT_EQ(Spalte3(differenz), (Spaltentexte{"0", "1", "x", "1", "-1", "2", "x"}));
+    EXPECT_EQ(Spalte3(produkt), (Spaltentexte{"25", "5", "20", "30,25", "20,25", "10", "40"}));
+    EXPECT_EQ(Spalte3(quotient)[0], "1");
+
+    EXPECT_FALSE(BerechneKombinationen(Automatisch("5"), Automatisch("3"), summe, differenz,
+                                       produkt, quotient));
+    EXPECT_EQ(Spalte3(differenz)[2], "50");
 }
 
 } // namespace

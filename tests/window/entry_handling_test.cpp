@@ -435,15 +435,14 @@ TEST_F(EntryHandling, ValueZeroWithTheStatusClearedBeforeTheFault) {
     EXPECT_EQ(Fokus(), R("rbAuto1"));
 }
 
-TEST_F(EntryHandling, TwoEqualValuesFaultInTheDifferenceAndLeaveTheLaterColumns) {
+// The difference of equal values has no percent rows; the columns after it are computed all the
+// same, and the box comes once.
+TEST_F(EntryHandling, TwoEqualValuesEndOnlyTheDifferenceAndRefreshEveryColumn) {
     Eingabe("eGroesse1", "5");
     Tab();
     Eingabe("eGroesse2", "3");
     Tab();
-    const Spalte differenzVorher = Lies("sgDifferenz", 3);
-    const Spalte produktVorher = Lies("sgProdukt", 3);
-    const Spalte quotientVorher = Lies("sgQuotient", 3);
-    ASSERT_EQ(produktVorher[0], "15");
+    ASSERT_EQ(Lies("sgProdukt", 3)[0], "15");
 
     Eingabe("eGroesse2", "5");
     Tab();
@@ -455,10 +454,9 @@ TEST_F(EntryHandling, TwoEqualValuesFaultInTheDifferenceAndLeaveTheLaterColumns)
     EXPECT_EQ(Lies("sgSumme", 2), fuenf);
     EXPECT_EQ(Lies("sgQuotient", 2), fuenf);
     EXPECT_EQ(Lies("sgSumme", 3), (Spalte{"10", "1", "10", "11", "9", "2", "20"}));
-    EXPECT_EQ(Lies("sgDifferenz", 3),
-              (Spalte{"0", "1", differenzVorher[2], "1", "-1", "2", differenzVorher[6]}));
-    EXPECT_EQ(Lies("sgProdukt", 3), produktVorher);
-    EXPECT_EQ(Lies("sgQuotient", 3), quotientVorher);
+    EXPECT_EQ(Lies("sgDifferenz", 3), (Spalte{"0", "1", "x", "1", "-1", "2", "x"}));
+    EXPECT_EQ(Lies("sgProdukt", 3), (Spalte{"25", "5", "20", "30,25", "20,25", "10", "40"}));
+    EXPECT_EQ(Lies("sgQuotient", 3)[0], "1");
 }
 
 TEST_F(EntryHandling, AFaultInAClickHandlerKeepsItsVisibilityChanges) {

@@ -14,16 +14,19 @@ bool ZeigtGroesse(Ergebnisgitter gitter, Groesse g) {
     return Spalte(g) < Spaltenzahl(gitter);
 }
 
-void Aktualisiere(Ergebnisse& ergebnisse, Groesse geaendert, const TGroesse& groesse1,
-                  const TGroesse& groesse2) {
-    const TGroesse& groesse = geaendert == Groesse::Eins ? groesse1 : groesse2;
+void ZeigeGroesse(Ergebnisse& ergebnisse, Groesse g, const TGroesse& groesse) {
     for (Ergebnisgitter gitter : kErgebnisgitter) {
-        if (ZeigtGroesse(gitter, geaendert)) {
-            SchreibeGroesse(ergebnisse[gitter], Spalte(geaendert), groesse);
+        if (ZeigtGroesse(gitter, g)) {
+            SchreibeGroesse(ergebnisse[gitter], Spalte(g), groesse);
         }
     }
-    BerechneKombinationen(groesse1, groesse2, ergebnisse[Ergebnisgitter::Summe],
-                          ergebnisse[Ergebnisgitter::Differenz],
-                          ergebnisse[Ergebnisgitter::Produkt],
-                          ergebnisse[Ergebnisgitter::Quotient]);
+}
+
+std::optional<EMathError> Aktualisiere(Ergebnisse& ergebnisse, Groesse geaendert,
+                                       const TGroesse& groesse1, const TGroesse& groesse2) {
+    ZeigeGroesse(ergebnisse, geaendert, geaendert == Groesse::Eins ? groesse1 : groesse2);
+    return BerechneKombinationen(groesse1, groesse2, ergebnisse[Ergebnisgitter::Summe],
+                                 ergebnisse[Ergebnisgitter::Differenz],
+                                 ergebnisse[Ergebnisgitter::Produkt],
+                                 ergebnisse[Ergebnisgitter::Quotient]);
 }

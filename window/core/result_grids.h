@@ -1,10 +1,12 @@
 #pragma once
 
 #include "cells.h"
+#include "floating_point_fault.h"
 #include "memory_cells.h"
 #include "quantity.h"
 
 #include <array>
+#include <optional>
 
 // The five result grids, in the order of the window's pages.
 enum class Ergebnisgitter { Einzeln, Summe, Differenz, Produkt, Quotient };
@@ -37,9 +39,13 @@ private:
     std::array<Zellenspeicher, kErgebnisgitter.size()> zellen_;
 };
 
-// The refresh after an accepted entry of quantity `geaendert`: writes its record (`groesse1` or
-// `groesse2`) into its column of every grid that shows it, in grid order, then computes the four
-// combinations of both records (BerechneKombinationen).
-// Throws EMathError from the combination that faults; the combinations after it keep their texts.
-void Aktualisiere(Ergebnisse& ergebnisse, Groesse geaendert, const TGroesse& groesse1,
-                  const TGroesse& groesse2);
+// Writes the record `groesse` of quantity `g` into its column of every grid that shows it, in
+// grid order. Cannot fail.
+void ZeigeGroesse(Ergebnisse& ergebnisse, Groesse g, const TGroesse& groesse);
+
+// The refresh after an accepted entry of quantity `geaendert`: ZeigeGroesse of its record
+// (`groesse1` or `groesse2`), then the four combinations of both records (BerechneKombinationen).
+// Gives the first fault of a combination, if any; the others are computed all the same.
+[[nodiscard]] std::optional<EMathError> Aktualisiere(Ergebnisse& ergebnisse, Groesse geaendert,
+                                                     const TGroesse& groesse1,
+                                                     const TGroesse& groesse2);

@@ -1,8 +1,8 @@
 #include "window_core.h"
 
 #include "entry_reader.h"
+#include "floating_point_fault.h"
 
-#include <exception>
 #include <utility>
 
 namespace {
@@ -34,7 +34,7 @@ template <class Handler> Antwort Fensterkern::Ereignis(Handler&& handler) {
     std::optional<std::string> fehlermeldung;
     try {
         std::forward<Handler>(handler)();
-    } catch (const std::exception& fehler) {
+    } catch (const EMathError& fehler) {
         fehlermeldung = fehler.what();
     }
     return {hinweis_, {teile_[0].anzeige, teile_[1].anzeige}, std::move(fehlermeldung)};
@@ -65,7 +65,10 @@ void Fensterkern::Verlasse(Groesse g, const Eintragstexte& texte) {
     SetzeGroesse(neu, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler, t.quelle,
                  t.art);
     t.werte = neu;
-    Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei));
+    if (const std::optional<EMathError> fehler =
+            Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei))) {
+        throw *fehler;
+    }
 }
 
 // The visibilities change first, so that they stay whatever the exit handler then does.

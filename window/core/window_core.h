@@ -51,7 +51,8 @@ public:
     // error text while its field is hidden); refuses an invalid pair with a hint and no other
     // change; else clears the hint, sets the record from the selected source and kind and
     // refreshes the grids (Aktualisiere). A fault while the figures are set leaves the record
-    // as it was and ends the event; it comes back as the answer's message.
+    // as it was and ends the event; a fault in a combination ends only that combination. The
+    // fault comes back as the answer's message (the first, should there be more).
     Antwort FeldVerlassen(Groesse g, const Eintragstexte& texte);
 
     // `knopf` of quantity `g` becomes selected (never for a press on the button already
@@ -78,7 +79,7 @@ private:
     Teil& teil(Groesse g) { return teile_[std::size_t(g)]; }
     const Teil& teil(Groesse g) const { return teile_[std::size_t(g)]; }
 
-    // The handlers; they throw EMathError as the arithmetic does.
+    // The handlers; they throw EMathError for a fault, at its end for one in a combination.
     void Verlasse(Groesse g, const Eintragstexte& texte);
     void Waehle(Groesse g, Optionsknopf knopf, const Eintragstexte& texte);
     // Runs one handler as the event it serves: a fault ends it and becomes the message.

@@ -273,18 +273,16 @@ TEST_F(WindowCore, AFaultInTheFiguresLeavesRecordAndGridsAsTheyWere) {
     }
 }
 
-// 3, then 5 for the other quantity, then 5: the quantity's own column is written before the
-// difference faults, the sum after it is written, product and quotient keep their texts.
-TEST_F(WindowCore, EqualValuesFaultInTheDifferenceAfterTheQuantitysOwnColumn) {
+// 3, then 5 for the other quantity, then 5: the difference cannot give its percent rows, which
+// show "x" rather than the figures of 3 and 5; every other column is brought up to date and the
+// fault comes back once.
+TEST_F(WindowCore, EqualValuesEndOnlyTheDifferenceAndRefreshEveryColumn) {
     for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
         SCOPED_TRACE(Name(g));
         kern = Fensterkern();
         Verlasse(g, "3");
         Verlasse(Andere(g), "5");
-        const Spaltentexte differenz = Lies(Ergebnisgitter::Differenz, kSpalteKombination);
-        const Spaltentexte produkt = Lies(Ergebnisgitter::Produkt, kSpalteKombination);
-        const Spaltentexte quotient = Lies(Ergebnisgitter::Quotient, kSpalteKombination);
-        ASSERT_EQ(produkt[0], "15");
+        ASSERT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination)[0], "15");
 
         const Antwort antwort = Verlasse(g, "5");
         EXPECT_EQ(antwort.fehlermeldung, kDurchNull);
@@ -297,9 +295,12 @@ TEST_F(WindowCore, EqualValuesFaultInTheDifferenceAfterTheQuantitysOwnColumn) {
         EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination),
                   (Spaltentexte{"10", "1", "10", "11", "9", "2", "20"}));
         EXPECT_EQ(Lies(Ergebnisgitter::Differenz, kSpalteKombination),
-                  (Spaltentexte{"0", "1", differenz[2], "1", "-1", "2", differenz[6]}));
-        EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination), produkt);
-        EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination), quotient);
+                  (Spaltentexte{"0", "1", "x", "1", "-1", "2", "x"}));
+        EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination),
+                  (Spaltentexte{"25", "5", "20", "30,25", "20,25", "10", "40"}));
+        EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination),
+                  (Spaltentexte{"1", "0,202020202020201", "20,2020202020201", "1,22222222222222",
+                                "0,818181818181818", "0,404040404040402", "40,4040404040402"}));
     }
 }
 
