@@ -5,6 +5,8 @@
 #include "grid_rows.h"
 #include "number_text.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -84,6 +86,24 @@ Extended Erweitert(double wert) {
     return wert;
 }
 
+struct Grenzen {
+    Extended obere;
+    Extended untere;
+};
+
+// The largest and the smallest of the four combinations of the bounds, each computed in extended
+// from the stored doubles. With every lower bound above 0 these are O1 op O2 and U1 op U2 for the
+// product, O1 / U2 and U1 / O2 for the quotient; a range reaching below 0 turns them round.
+template <class Operation>
+Grenzen Eckgrenzen(const TGroesse& g1, const TGroesse& g2, Operation operation) {
+    const Extended ecken[] = {operation(Erweitert(g1.UntereGrenze), g2.UntereGrenze),
+                              operation(Erweitert(g1.UntereGrenze), g2.ObereGrenze),
+                              operation(Erweitert(g1.ObereGrenze), g2.UntereGrenze),
+                              operation(Erweitert(g1.ObereGrenze), g2.ObereGrenze)};
+    const auto [kleinste, groesste] = std::minmax_element(std::begin(ecken), std::end(ecken));
+    return {*groesste, *kleinste};
+}
+
 } // namespace
 
 void BerechneSumme(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
@@ -104,18 +124,17 @@ void BerechneProdukt(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
         SchreibeNichtBerechenbar(gitter);
         return;
     }
-    SchreibeKombination(gitter, Erweitert(g1.Wert) * g2.Wert,
-                        Erweitert(g1.ObereGrenze) * g2.ObereGrenze,
-                        Erweitert(g1.UntereGrenze) * g2.UntereGrenze);
+    const Grenzen grenzen = Eckgrenzen(g1, g2, std::multiplies<Extended>());
+    SchreibeKombination(gitter, Erweitert(g1.Wert) * g2.Wert, grenzen.obere, grenzen.untere);
 }
 
 void BerechneQuotient(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
-    if (g2.Wert == 0 || g2.UntereGrenze == 0 || g2.ObereGrenze == 0 || g1.Wert == 0) {
+    // A divisor range that reaches 0 holds divisors as near 0 as you like: no bounds.
+    if (g2.Wert == 0 || g2.UntereGrenze <= 0 || g2.ObereGrenze == 0 || g1.Wert == 0) {
         SchreibeNichtBerechenbar(gitter);
         return;
     }
     // The guard has ruled out every zero divisor, so these divisions cannot fault.
-    SchreibeKombination(gitter, Erweitert(g1.Wert) / g2.Wert,
-                        Erweitert(g1.ObereGrenze) / g2.UntereGrenze,
-                        Erweitert(g1.UntereGrenze) / g2.ObereGrenze);
+    const Grenzen grenzen = Eckgrenzen(g1, g2, std::divides<Extended>());
+    SchreibeKombination(gitter, Erweitert(g1.Wert) / g2.Wert, grenzen.obere, grenzen.untere);
 }

@@ -2,9 +2,11 @@
 #include "decimal_comma_test.h"
 #include "decimal_separator.h"
 #include "entry_reader.h"
+#include "extended.h"
 #include "floating_point_fault.h"
 #include "grid_rows.h"
 #include "memory_cells.h"
+#include "number_text.h"
 #include "quantity.h"
 #include "refresh.h"
 #include "worked_example.h"
@@ -13,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -161,13 +164,114 @@ TEST_F(Combinations, EachCellIsComputedInExtended) {
     }
 }
 
-// A negative lower bound of quantity 2 makes the quotient's upper bound negative; nothing
-// reorders the bounds, so spread and errors come out negative.
-TEST_F(Combinations, QuotientKeepsBoundsAsTheyFall) {
-    ErwarteSpalten(Automatisch(kBeispielEingabe1), Manuell(1, 2, Fehlerart::Absolut),
-                   {{"Quotient",
-                     BerechneQuotient,
-                     {"12,5", "-8,35", "-66,8", "-12,55", "4,15", "-16,7", "-133,6"}}});
+// With a lower bound below 0 the bounds of a product or a quotient are the largest and the
+// smallest of the four combinations of the bounds; a divisor range that reaches 0 has no quotient.
+TEST_F(Combinations, BoundsAcrossZeroAreTheExtremesOfTheFourCombinations) {
+    const TGroesse einsUmZwei = Manuell(1, 2, Fehlerart::Absolut);   // -1 to 3
+    const TGroesse zweiUmDrei = Manuell(2, 3, Fehlerart::Absolut);   // -1 to 5
+    const TGroesse zweiUmHalb = Manuell(2, 0.5, Fehlerart::Absolut); // 1,5 to 2,5
+    const TGroesse drei = Automatisch(kBeispielEingabe2);            // 2,5 to 3,5
+    const Spaltentexte dreiMalEinsUmZwei = {"3",    "7",  "233,333333333333", "10,5",
+                                            "-3,5", "14", "466,666666666667"};
+    const struct {
+        const char* name;
+        TGroesse g1;
+        TGroesse g2;
+        Berechnung berechne;
+        Spaltentexte erwartet;
+    } faelle[] = {
+        // The rules for positive ranges would give 15 and 1.
+        {"product, both across 0",
+         einsUmZwei,
+         zweiUmDrei,
+         BerechneProdukt,
+         {"2", "10", "500", "15", "-5", "20", "1000"}},
+        {"product, the first across 0", einsUmZwei, drei, BerechneProdukt, dreiMalEinsUmZwei},
+        {"product, the second across 0", drei, einsUmZwei, BerechneProdukt, dreiMalEinsUmZwei},
+        // The rules for positive ranges would give the lower bound -0,4.
+        {"quotient, the dividend across 0",
+         einsUmZwei,
+         zweiUmHalb,
+         BerechneQuotient,
+         {"0,5", "1,33333333333334", "266,666666666668", "2", "-0,666666666666667",
+          "2,66666666666667", "533,333333333334"}},
+        {"quotient, both across 0", einsUmZwei, zweiUmDrei, BerechneQuotient, kKreuze},
+        {"quotient, the divisor across 0", Automatisch(kBeispielEingabe1), einsUmZwei,
+         BerechneQuotient, kKreuze},
+    };
+    for (const auto& fall : faelle) {
+        ErwarteSpalten(fall.g1, fall.g2, {{fall.name, fall.berechne, fall.erwartet}});
+    }
+}
+
+// A value text of up to 7 digits before and after the comma, not 0.
+std::string ZufallsWert(std::mt19937_64& zufall) {
+    std::uniform_int_distribution<int> stellen(0, 7);
+    std::uniform_int_distribution<int> ziffer(0, 9);
+    for (;;) {
+        std::string text;
+        for (int i = stellen(zufall); i > 0; --i) {
+            text += char('0' + ziffer(zufall));
+        }
+        const int nachKomma = stellen(zufall);
+        if (nachKomma > 0) {
+            text += ',';
+        }
+        for (int i = nachKomma; i > 0; --i) {
+            text += char('0' + ziffer(zufall));
+        }
+        if (text.find_first_not_of("0,") != std::string::npos) {
+            return text;
+        }
+    }
+}
+
+// A quantity as the window sets it from a random value text, with its automatic error or a random
+// manual error below its value, absolute or relative; drawn again until its lower bound is above 0.
+TGroesse ZufallsGroesse(std::mt19937_64& zufall) {
+    std::uniform_real_distribution<double> anteil(0, 1);
+    for (;;) {
+        const std::string text = ZufallsWert(zufall);
+        double wert = 0;
+        double autoFehler = 0;
+        EXPECT_EQ(LiesZahl(text, wert, autoFehler), 0) << text;
+        TGroesse g;
+        switch (zufall() % 3) {
+        case 0:
+            SetzeGroesse(g, wert, autoFehler, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut);
+            break;
+        case 1:
+            g = Manuell(wert, wert * anteil(zufall), Fehlerart::Absolut);
+            break;
+        default:
+            g = Manuell(wert, 100 * anteil(zufall), Fehlerart::Relativ);
+            break;
+        }
+        if (g.UntereGrenze > 0) {
+            return g;
+        }
+    }
+}
+
+// Whenever every lower bound is above 0 the extremes are what the rules for positive ranges give:
+// O1 x O2 and U1 x U2, O1 / U2 and U1 / O2, each computed in extended from the stored doubles.
+// Rows 2, 3, 6 and 7 follow from the texts of rows 1, 4 and 5, so the whole column is the same.
+TEST_F(Combinations, PositiveBoundsGiveExactlyTheRulesForPositiveRanges) {
+    std::mt19937_64 zufall(20261230);
+    for (int i = 0; i < 20000 && !HasFailure(); ++i) {
+        const TGroesse g1 = ZufallsGroesse(zufall);
+        const TGroesse g2 = ZufallsGroesse(zufall);
+        SCOPED_TRACE(ZahlZuText(g1.Wert) + " +- " + ZahlZuText(g1.AbsoluterFehler) + " and " +
+                     ZahlZuText(g2.Wert) + " +- " + ZahlZuText(g2.AbsoluterFehler));
+        const Extended o1 = g1.ObereGrenze, u1 = g1.UntereGrenze;
+        Zellenspeicher produkt, quotient;
+        BerechneProdukt(g1, g2, produkt);
+        BerechneQuotient(g1, g2, quotient);
+        EXPECT_EQ(produkt.Lies(3, kZeileObereGrenze), ZahlZuText(o1 * g2.ObereGrenze));
+        EXPECT_EQ(produkt.Lies(3, kZeileUntereGrenze), ZahlZuText(u1 * g2.UntereGrenze));
+        EXPECT_EQ(quotient.Lies(3, kZeileObereGrenze), ZahlZuText(o1 / g2.UntereGrenze));
+        EXPECT_EQ(quotient.Lies(3, kZeileUntereGrenze), ZahlZuText(u1 / g2.ObereGrenze));
+    }
 }
 
 struct Fehlerfall {
@@ -290,7 +394,8 @@ TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
     Zellenspeicher gitter;
     BerechneProdukt(g1, obereNull, gitter);
     EXPECT_EQ(gitter.Lies(3, 1), "37,5");
-    EXPECT_EQ(gitter.Lies(3, 4), "0");
+    // The largest corner, 12,55 x 2,5, not the upper bounds' product 0.
+    EXPECT_EQ(gitter.Lies(3, 4), "31,375");
     for (const TGroesse& g2 : {obereNull, wertNull}) {
         BerechneQuotient(g1, g2, gitter);
         EXPECT_EQ(Spalte3(gitter), kKreuze);

@@ -256,6 +256,23 @@ TEST_F(EntryHandling, ManualErrorsReachTheRecordAsAbsoluteOrRelative) {
     EXPECT_EQ(Lies("sgQuotient", 3), kX);
 }
 
+// An error larger than its value puts the lower bound below 0: the product's bounds are still
+// the extremes of what the two ranges give, and a quotient by a range that reaches 0 is "x".
+TEST_F(EntryHandling, ErrorsAboveTheValueGiveTrueProductBoundsAndNoQuotient) {
+    Eingabe("eGroesse1", "1");
+    Klicke("rbMan1");
+    Eingabe("eFehler1", "2");
+    Eingabe("eGroesse2", "2");
+    Klicke("rbMan2");
+    Eingabe("eFehler2", "3");
+    Tab();
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(Lies("sgSumme", 1), (Spalte{"1", "2", "200", "3", "-1", "4", "400"}));
+    EXPECT_EQ(Lies("sgSumme", 2), (Spalte{"2", "3", "150", "5", "-1", "6", "300"}));
+    EXPECT_EQ(Lies("sgProdukt", 3), (Spalte{"2", "10", "500", "15", "-5", "20", "1000"}));
+    EXPECT_EQ(Lies("sgQuotient", 3), kX);
+}
+
 TEST_F(EntryHandling, QuantityOneAloneAndQuantityTwoAloneFillTheirColumns) {
     Eingabe("eGroesse2", "3");
     Tab();
