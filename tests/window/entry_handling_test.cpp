@@ -305,17 +305,22 @@ TEST_F(EntryHandling, ARefusedEntryLeavesRecordAndGridsAsTheyWere) {
     EXPECT_EQ(Lies("sgQuotient", 3)[0], "4,16666666666667");
 }
 
-TEST_F(EntryHandling, AHiddenInvalidErrorFieldRefusesEntriesInAutomaticMode) {
+// A text left in the error field is not judged while the field is hidden; shown again, it is.
+TEST_F(EntryHandling, AHiddenErrorFieldIsNotJudgedInAutomaticMode) {
     Klicke("rbMan1");
-    Eingabe("eFehler1", "1-");
+    Eingabe("eFehler1", "abc");
     Klicke("rbAuto1");
     EXPECT_FALSE(E("eFehler1")->isVisible());
     Eingabe("eGroesse1", "5");
     Tab();
-    EXPECT_EQ(Hinweis(), kUngueltig);
-    EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_TRUE(SchliesseMeldungen().empty());
+    const Spalte fuenf = {"5", "0,5", "10", "5,5", "4,5", "1", "20"};
+    EXPECT_EQ(Lies("sgEinzeln", 1), fuenf);
     Klicke("rbMan1");
-    EXPECT_EQ(E("eFehler1")->text(), "1-");
+    EXPECT_EQ(E("eFehler1")->text(), "abc");
+    EXPECT_EQ(Hinweis(), kUngueltig);
+    EXPECT_EQ(Lies("sgEinzeln", 1), fuenf);
     Eingabe("eFehler1", "1");
     Tab();
     EXPECT_EQ(Hinweis(), "");

@@ -17,11 +17,15 @@ struct Eintrag {
     double eingegebenerFehler = 0;
 };
 
-std::optional<Eintrag> LiesEintrag(const Eintragstexte& texte) {
+// The error text is judged only with the manual source: in automatic mode its field is hidden
+// and its text plays no part.
+std::optional<Eintrag> LiesEintrag(const Eintragstexte& texte, Fehlerquelle quelle) {
     Eintrag eintrag;
     double unbenutzt = 0;
     const int wertGueltig = LiesZahl(texte.wert, eintrag.wert, eintrag.autoFehler);
-    const int fehlerGueltig = LiesZahl(texte.fehler, eintrag.eingegebenerFehler, unbenutzt);
+    const int fehlerGueltig = quelle == Fehlerquelle::Manuell
+                                  ? LiesZahl(texte.fehler, eintrag.eingegebenerFehler, unbenutzt)
+                                  : 0;
     if (wertGueltig != 0 || fehlerGueltig != 0) {
         return std::nullopt;
     }
@@ -53,13 +57,13 @@ Antwort Fensterkern::KnopfGewaehlt(Groesse g, Optionsknopf knopf, const Eintrags
 }
 
 void Fensterkern::Verlasse(Groesse g, const Eintragstexte& texte) {
-    const std::optional<Eintrag> eintrag = LiesEintrag(texte);
+    Teil& t = teil(g);
+    const std::optional<Eintrag> eintrag = LiesEintrag(texte, t.quelle);
     if (!eintrag) {
         hinweis_ = kHinweisUngueltig;
         return;
     }
     hinweis_.clear();
-    Teil& t = teil(g);
     // Set all or nothing: a fault part way leaves the record as it was, as a refusal does.
     TGroesse neu = t.werte;
     SetzeGroesse(neu, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler, t.quelle,

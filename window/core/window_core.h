@@ -47,12 +47,13 @@ public:
     // Any of the four entry fields gains the keyboard focus: shows the hint to go on with Tab.
     Antwort FeldBetreten();
 
-    // A field of quantity `g` loses the focus to another control: judges both texts (also the
-    // error text while its field is hidden); refuses an invalid pair with a hint and no other
-    // change; else clears the hint, sets the record from the selected source and kind and
-    // refreshes the grids (Aktualisiere). A fault while the figures are set leaves the record
-    // as it was and ends the event; a fault in a combination ends only that combination. The
-    // fault comes back as the answer's message (the first, should there be more).
+    // A field of quantity `g` loses the focus to another control: judges the value text, and the
+    // error text with the manual source only (in automatic mode its field is hidden); refuses an
+    // invalid text with a hint and no other change; else clears the hint, sets the record from the
+    // selected source and kind and refreshes the grids (Aktualisiere). A fault while the figures
+    // are set leaves the record as it was and ends the event; a fault in a combination ends only
+    // that combination. The fault comes back as the answer's message (the first, should there be
+    // more).
     Antwort FeldVerlassen(Groesse g, const Eintragstexte& texte);
 
     // `knopf` of quantity `g` becomes selected (never for a press on the button already

@@ -181,12 +181,12 @@ TEST_F(WindowCore, ARefusedEntryChangesNothingButTheHint) {
     struct Fall {
         const char* wert;
         const char* fehler;
-        bool manuell; // the error field shown; it is judged either way
+        bool manuell; // the error text is judged in manual mode only
     };
     const Fall faelle[] = {
         {"", "0", false},  {"12.5", "0", false}, {"-1", "0", false},
-        {" 5", "0", true}, {"1E3", "0", true},   {"5", "1-", false},
-        {"5", "", false},  {"5", "abc", true},   {"5", "1,2,3", true},
+        {" 5", "0", true}, {"1E3", "0", true},   {"5", "1-", true},
+        {"5", "", true},   {"5", "abc", true},   {"5", "1,2,3", true},
     };
     for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
         for (const Fall& fall : faelle) {
@@ -219,6 +219,29 @@ std::array<double, 7> Figuren(const TGroesse& g) {
             g.SchwankungsbreiteProzent,
             g.AbsoluterFehler,
             g.RelativerFehler};
+}
+
+// The error text counts only while its field is shown: in automatic mode whatever it holds is
+// not judged, back in manual mode it refuses the entry again.
+TEST_F(WindowCore, TheErrorTextIsJudgedInManualModeOnly) {
+    for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        for (const char* fehler : {"abc", "", "1-"}) {
+            SCOPED_TRACE(std::string(Name(g)) + " '" + fehler + "'");
+            kern = Fensterkern();
+            EXPECT_EQ(Waehle(g, Optionsknopf::Manuell, "5", fehler).hinweis, kUngueltig);
+            Antwort antwort = Waehle(g, Optionsknopf::Automatisch, "5", fehler);
+            EXPECT_EQ(antwort.hinweis, "");
+            EXPECT_FALSE(antwort.fehlermeldung);
+            EXPECT_EQ(Lies(Ergebnisgitter::Summe, Spalte(g)), kFuenf);
+            EXPECT_EQ(Verlasse(g, "3", fehler).hinweis, "");
+            EXPECT_EQ(Lies(Ergebnisgitter::Summe, Spalte(g)), kDrei);
+
+            const auto zellen = AlleZellen();
+            antwort = Waehle(g, Optionsknopf::Manuell, "5", fehler);
+            EXPECT_EQ(antwort.hinweis, kUngueltig);
+            EXPECT_EQ(AlleZellen(), zellen);
+        }
+    }
 }
 
 // A fault while the figures are derived leaves the record exactly as it was before the entry,
