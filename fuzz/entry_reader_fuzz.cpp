@@ -1,7 +1,7 @@
 // LiesZahl on any bytes, checked against the acceptance rules stated independently: digits
-// and at most one "," (under ","), digits alone (under any other separator), a value that
-// fits a finite double; the value near the text, the automatic error from the digits after
-// the comma, nothing written on a refusal but the value 0.
+// and at most one decimal mark, the separator in force ("," or "."), a value that fits a finite
+// double; the value near the text, the automatic error from the digits after the mark, nothing
+// written on a refusal but the value 0.
 
 #include "entry_reader.h"
 #include "fuzz_input.h"
@@ -17,25 +17,25 @@ constexpr double kUntouched = -7.25;            // autoFehler before the call
 constexpr int kSurelyFinite = 308;              // integer digits that always fit a double
 constexpr int kSurelyInfinite = 310;            // integer digits that never do
 constexpr int kSurelyExtended = 4900;           // significant digits that always fit extended
-constexpr int kLastNonZeroAutomaticError = 323; // digits after the comma
+constexpr int kLastNonZeroAutomaticError = 323; // digits after the mark
 constexpr int kExactDigits = 19;                // read exactly rounded up to here
 constexpr int kExactFractionDigits = 27;
 constexpr double kSmallestSubnormal = 4.9406564584124654e-324;
 
 struct Shape {
-    bool wellFormed = false; // not empty, digits and at most one comma where allowed
-    bool hasComma = false;
-    int integerDigits = 0;     // significant digits before the comma
+    bool wellFormed = false; // not empty, digits and at most one mark
+    bool hasMark = false;
+    int integerDigits = 0;     // significant digits before the mark
     int significantDigits = 0; // significant digits of all digits together
-    int fractionDigits = 0;    // digits after the comma
+    int fractionDigits = 0;    // digits after the mark
 };
 
-Shape shapeOf(std::string_view text, bool commaAllowed) {
+Shape shapeOf(std::string_view text, char mark) {
     Shape shape;
     bool leading = true;
     for (char c : text) {
-        if (c == ',' && commaAllowed && !shape.hasComma) {
-            shape.hasComma = true;
+        if (c == mark && !shape.hasMark) {
+            shape.hasMark = true;
             continue;
         }
         if (c < '0' || c > '9') {
@@ -44,19 +44,19 @@ Shape shapeOf(std::string_view text, bool commaAllowed) {
         leading = leading && c == '0';
         if (!leading) {
             ++shape.significantDigits;
-            shape.integerDigits += shape.hasComma ? 0 : 1;
+            shape.integerDigits += shape.hasMark ? 0 : 1;
         }
-        shape.fractionDigits += shape.hasComma ? 1 : 0;
+        shape.fractionDigits += shape.hasMark ? 1 : 0;
     }
     shape.wellFormed = !text.empty();
     return shape;
 }
 
 // The double nearest to the digits, as the C library reads them.
-double nearestDouble(std::string_view text) {
+double nearestDouble(std::string_view text, char mark) {
     std::string c(text);
     for (char& ch : c) {
-        ch = ch == ',' ? '.' : ch;
+        ch = ch == mark ? '.' : ch;
     }
     return std::strtod(c.c_str(), nullptr);
 }
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view text = textAfterSeparatorChoice(data, size);
-    const Shape shape = shapeOf(text, Dezimaltrenner() == ',');
+    const Shape shape = shapeOf(text, Dezimaltrenner());
     double wert = 99.5, autoFehler = kUntouched;
     const int result = LiesZahl(text, wert, autoFehler);
     require(result == 0 || result == -1);
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(std::isfinite(wert) && !std::signbit(wert));
     // Exactly rounded to extended, then to double: the nearest double or a neighbour. Longer
     // texts collect a rounding per digit, still far below 1e-14.
-    const double nearest = nearestDouble(text);
+    const double nearest = nearestDouble(text, Dezimaltrenner());
     if (shape.significantDigits <= kExactDigits && shape.fractionDigits <= kExactFractionDigits) {
         require(wert == nearest || wert == std::nextafter(nearest, 0.0) ||
                 wert == std::nextafter(nearest, HUGE_VAL));

@@ -66,23 +66,32 @@ void ErwarteUngueltig(const std::string& text) {
     EXPECT_EQ(autoFehler, kUnberuehrt);
 }
 
+const Gueltig kGueltigUnterKomma[] = {
+    {"3,14", 3.14, "0,005"},
+    {"314", 314, "0,5"},
+    {"0,50", 0.5, "0,005"},
+    {"5,", 5, "0,5"},
+    {",5", 0.5, "0,05"},
+    {",", 0, "0,5"},
+    {"0", 0, "0,5"},
+    {"0,0", 0, "0,05"},
+    {"00,000", 0, "0,0005"},
+    {"007", 7, "0,5"},
+    {"12,3456", 12.3456, "5E-5"},
+    {"1,23456789012345678", 1.23456789012345678, "5E-18"},
+    {"100000000000000000000", 1e20, "0,5"},
+};
+
+const std::string kUngueltigUnterKomma[] = {
+    "",      " 3",   "3 ",        "+3",      "-3",
+    "-0",    "3.14", "1E3",       "3,1,4",   std::string(400, '7'),
+    "-,",    "-0,",  " ",         "1.000,5", "abc",
+    "1e",    "3a",   "\t3",       "3,5 ",    "0,5E-3",
+    "1,5e2", "٣",    "3\xC2\xA0",
+};
+
 TEST_F(EntryReader, ValidTextsUnderComma) {
-    const Gueltig faelle[] = {
-        {"3,14", 3.14, "0,005"},
-        {"314", 314, "0,5"},
-        {"0,50", 0.5, "0,005"},
-        {"5,", 5, "0,5"},
-        {",5", 0.5, "0,05"},
-        {",", 0, "0,5"},
-        {"0", 0, "0,5"},
-        {"0,0", 0, "0,05"},
-        {"00,000", 0, "0,0005"},
-        {"007", 7, "0,5"},
-        {"12,3456", 12.3456, "5E-5"},
-        {"1,23456789012345678", 1.23456789012345678, "5E-18"},
-        {"100000000000000000000", 1e20, "0,5"},
-    };
-    for (const Gueltig& fall : faelle) {
+    for (const Gueltig& fall : kGueltigUnterKomma) {
         ErwarteGueltig(fall);
     }
 }
@@ -106,14 +115,7 @@ TEST_F(EntryReader, ValueIsRoundedThroughExtended) {
 }
 
 TEST_F(EntryReader, InvalidTextsUnderComma) {
-    const std::string faelle[] = {
-        "",      " 3",   "3 ",        "+3",      "-3",
-        "-0",    "3.14", "1E3",       "3,1,4",   std::string(400, '7'),
-        "-,",    "-0,",  " ",         "1.000,5", "abc",
-        "1e",    "3a",   "\t3",       "3,5 ",    "0,5E-3",
-        "1,5e2", "٣",    "3\xC2\xA0",
-    };
-    for (const std::string& text : faelle) {
+    for (const std::string& text : kUngueltigUnterKomma) {
         ErwarteUngueltig(text);
     }
 }
@@ -129,26 +131,27 @@ TEST_F(EntryReader, InvalidTextLeavesNoValueBehind) {
     EXPECT_EQ(autoFehler, 0.5);
 }
 
-// Only whole numbers pass when the regional settings give another separator: the conversion
-// refuses the comma and the digit test refuses the separator.
-TEST_F(EntryReader, OnlyDigitsUnderPoint) {
+// The text with "," and "." swapped.
+std::string Getauscht(std::string text) {
+    for (char& c : text) {
+        c = c == ',' ? '.' : c == '.' ? ',' : c;
+    }
+    return text;
+}
+
+// Under "." an entry takes "." as its mark exactly as it takes "," under ",", in the conversion,
+// the digit test and the count of digits for the automatic error: each text of the tables above,
+// with the two swapped, is judged alike. So "12.5" passes and "12,5" is refused.
+TEST_F(EntryReader, UnderPointThePointIsTheMark) {
     SetzeDezimaltrenner('.');
-    const Gueltig gueltige[] = {
-        {"314", 314, "0.5"},
-        {"007", 7, "0.5"},
-        {"0", 0, "0.5"},
-        {"100000000000000000000", 1e20, "0.5"},
-    };
-    for (const Gueltig& fall : gueltige) {
-        ErwarteGueltig(fall);
+    for (const Gueltig& fall : kGueltigUnterKomma) {
+        ErwarteGueltig({Getauscht(fall.text), fall.wert, Getauscht(fall.autoFehlerText).c_str()});
     }
-    const std::string ungueltige[] = {
-        "3,14", "3.14", "0,50", "5,", ",5", ",",  "0,0", "00,000", "12,3456", "1,23456789012345678",
-        ".",    "5.",   ".5",   "",   " 3", "+3", "-3",  "-0",     "1E3",     "3,1,4",
-    };
-    for (const std::string& text : ungueltige) {
-        ErwarteUngueltig(text);
+    for (const std::string& text : kUngueltigUnterKomma) {
+        ErwarteUngueltig(Getauscht(text));
     }
+    ErwarteGueltig({"12.5", 12.5, "0.05"});
+    ErwarteUngueltig("12,5");
 }
 
 // Texts far beyond any sensible entry are judged like any other, without a crash. At the top of

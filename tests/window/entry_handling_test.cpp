@@ -306,6 +306,20 @@ TEST_F(EntryHandling, ARefusedEntryLeavesRecordAndGridsAsTheyWere) {
 }
 
 // A text left in the error field is not judged while the field is hidden; shown again, it is.
+// Under a "." locale the point is the entry's decimal mark, as the comma is under ",".
+TEST_F(EntryHandling, UnderAPointLocaleDecimalsAreTypedWithAPoint) {
+    SetzeDezimaltrenner('.');
+    Eingabe("eGroesse1", "12.5");
+    Tab();
+    EXPECT_EQ(Hinweis(), "");
+    const Spalte zwoelfKommaFuenf = {"12.5", "0.05", "0.4", "12.55", "12.45", "0.1", "0.8"};
+    EXPECT_EQ(Lies("sgEinzeln", 1), zwoelfKommaFuenf);
+    Eingabe("eGroesse1", "12,5");
+    Tab();
+    EXPECT_EQ(Hinweis(), kUngueltig);
+    EXPECT_EQ(Lies("sgEinzeln", 1), zwoelfKommaFuenf);
+}
+
 TEST_F(EntryHandling, AHiddenErrorFieldIsNotJudgedInAutomaticMode) {
     Klicke("rbMan1");
     Eingabe("eFehler1", "abc");
