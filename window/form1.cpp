@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "controls/classic_metrics.h"
 #include "controls/control_fonts.h"
+#include "controls/page_focus.h"
 #include "controls/radio_tab_stops.h"
 #include "illustrations/icon.h"
 #include "illustrations/pictures.h"
@@ -48,7 +49,7 @@ void RichteGitterEin(TStringGrid& gitter, const QString& verknuepfung, int seite
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     // What the Designer form cannot hold: pixel fonts, the radio button measures, the pictures,
-    // the icon, radio tab stops, the focus policy of the tab bar.
+    // the icon, radio tab stops, the focus policy of the tab bar and the focus on a page change.
     SetzeSchriften(*this);
     SetzeKlassischeRadiomasse(*this);
     imEinzeln->setPixmap(QPixmap::fromImage(BildEinzeln()));
@@ -66,6 +67,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // bar, so the tab bar's comes second.
     PageControl1->setFocusPolicy(Qt::TabFocus);
     PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    HalteFokusInDenSeiten(*PageControl1);
 
     FormCreate(this);
     VerbindeEreignisse();

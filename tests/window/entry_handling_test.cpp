@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -401,6 +402,61 @@ TEST_F(EntryHandling, ClickingATabOrAGridAfterTypingRunsExactlyOneExitHandler) {
     QTest::mouseClick(G("sgSumme"), Qt::LeftButton, {}, G("sgSumme")->cellRect(1, 1).center());
     EXPECT_EQ(Fokus(), G("sgSumme"));
     EXPECT_EQ(SchliesseMeldungen().size(), 1u);
+}
+
+// A page change passes the focus through no other control: no handler runs (the "0" in the value
+// field would fault), the hint stays as it was, and the focus ends on the new page's grid, or on
+// the tab bar when the tab is clicked. Ctrl+PageUp and Ctrl+PageDown belong to the grid.
+TEST_F(EntryHandling, APageChangeRunsNoHandler) {
+    Eingabe("eGroesse1", "0");
+    QTest::mouseClick(G("sgEinzeln"), Qt::LeftButton, {}, G("sgEinzeln")->cellRect(1, 1).center());
+    ASSERT_EQ(SchliesseMeldungen().size(), 1u);
+    ASSERT_EQ(Fokus(), G("sgEinzeln"));
+    int hinweise = 0;
+    QObject::connect(control<TStatusBar>("StatusBar1"), &TStatusBar::panelTextChanged,
+                     [&hinweise] { ++hinweise; });
+    QTabWidget* seiten = control<QTabWidget>("PageControl1");
+    const char* gitter[] = {"sgEinzeln", "sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"};
+    const Qt::KeyboardModifiers strg = Qt::ControlModifier;
+    const Qt::KeyboardModifiers strgUmschalt = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+        int seite;
+    } schritte[] = {
+        {Qt::Key_Tab, strg, 1},
+        {Qt::Key_Tab, strg, 2},
+        {Qt::Key_Backtab, strgUmschalt, 1},
+        {Qt::Key_Backtab, strgUmschalt, 0},
+        {Qt::Key_Backtab, strgUmschalt, 4},
+        {Qt::Key_Tab, strg, 0},
+        {Qt::Key_PageDown, strg, 0},
+        {Qt::Key_PageUp, strg, 0},
+    };
+    for (const auto& schritt : schritte) {
+        SCOPED_TRACE(QKeySequence(schritt.taste | schritt.mod).toString().toStdString());
+        Taste(schritt.taste, schritt.mod);
+        EXPECT_EQ(seiten->currentIndex(), schritt.seite);
+        EXPECT_EQ(Fokus(), G(gitter[schritt.seite]));
+        EXPECT_TRUE(SchliesseMeldungen().empty());
+        EXPECT_EQ(hinweise, 0);
+    }
+
+    // The wheel over the tab bar turns the pages without a focus move of its own.
+    QTabBar* leiste = seiten->tabBar();
+    const QPointF ueberLeiste = leiste->tabRect(0).center();
+    QWheelEvent rad(ueberLeiste, leiste->mapToGlobal(ueberLeiste), {}, QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(leiste, &rad);
+    EXPECT_EQ(seiten->currentIndex(), 1);
+    EXPECT_EQ(Fokus(), G("sgSumme"));
+    EXPECT_TRUE(SchliesseMeldungen().empty());
+
+    KlickeSeite(3);
+    EXPECT_EQ(seiten->currentIndex(), 3);
+    EXPECT_EQ(Fokus(), leiste);
+    EXPECT_TRUE(SchliesseMeldungen().empty());
+    EXPECT_EQ(hinweise, 0);
 }
 
 // Neither a picture nor the bare page takes the focus: the field keeps it and no exit handler
