@@ -483,12 +483,15 @@ TEST_F(EntryHandling, ValueZeroShowsTheBoxAndKeepsRecordAndGridsAsTheyWere) {
     const auto vorher = AlleZellen();
     Eingabe("eGroesse1", "0");
     QTest::mouseClick(E("eGroesse2"), Qt::LeftButton);
-    EXPECT_EQ(Hinweis(), kTab);
-
-    const auto gesehen = SchliesseMeldungen();
+    // The hint of the field entered waits for the box: while it is up the panel shows what the
+    // exit handler left.
+    EXPECT_EQ(Hinweis(), "");
+    QString hinweisBeiOffenerBox = "nicht gesehen";
+    const auto gesehen = SchliesseMeldungen([&] { hinweisBeiOffenerBox = Hinweis(); });
     ASSERT_EQ(gesehen.size(), 1u);
     PruefeFehlerkasten(gesehen[0], "Gleitkommadivision durch Null.", "entry_handling_test",
                        form.get());
+    EXPECT_EQ(hinweisBeiOffenerBox, "");
 
     // After OK the focus move into the field has completed, with its hint.
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -17,9 +18,15 @@ struct Meldung {
     QString text;
 };
 
-// Boxes queued and not yet opened, and whether one is open.
+struct Nachher {
+    QPointer<QObject> kontext;
+    std::function<void()> schritt;
+};
+
+// Boxes queued and not yet opened, whether one is open, and the steps that wait for them.
 std::deque<Meldung> warteschlange;
 bool zeigtMeldung = false;
+std::deque<Nachher> nachDenMeldungen;
 
 // Shows the modal fault box over `fenster` (a stop icon, one OK button, the application title as
 // caption) and returns once the user has pressed OK.
@@ -37,13 +44,22 @@ void ZeigeFehlermeldung(QWidget* fenster, const QString& meldung) {
     }
 }
 
+// A waiting step may fault and queue a box of its own, which opens before the next step.
 void ZeigeWartendeMeldungen() {
     zeigtMeldung = true;
-    while (!warteschlange.empty()) {
-        const Meldung meldung = warteschlange.front();
-        warteschlange.pop_front();
-        if (meldung.fenster) {
-            ZeigeFehlermeldung(meldung.fenster, meldung.text);
+    while (!warteschlange.empty() || !nachDenMeldungen.empty()) {
+        if (!warteschlange.empty()) {
+            const Meldung meldung = warteschlange.front();
+            warteschlange.pop_front();
+            if (meldung.fenster) {
+                ZeigeFehlermeldung(meldung.fenster, meldung.text);
+            }
+        } else {
+            const Nachher nachher = nachDenMeldungen.front();
+            nachDenMeldungen.pop_front();
+            if (nachher.kontext) {
+                nachher.schritt();
+            }
         }
     }
     zeigtMeldung = false;
@@ -83,4 +99,12 @@ void MeldeFehler(QWidget* fenster, const QString& meldung) {
 
 bool FehlermeldungAussteht() {
     return !warteschlange.empty();
+}
+
+void NachDenFehlermeldungen(QObject* kontext, std::function<void()> schritt) {
+    if (warteschlange.empty() && !zeigtMeldung) {
+        schritt();
+        return;
+    }
+    nachDenMeldungen.push_back({kontext, std::move(schritt)});
 }

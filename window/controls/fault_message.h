@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <utility>
 
+class QObject;
 class QWidget;
 
 // Takes a program's path or file name; gives its application title: the file name without its
@@ -27,6 +29,10 @@ void MeldeFehler(QWidget* fenster, const QString& meldung);
 
 // True while a queued box has not opened yet.
 bool FehlermeldungAussteht();
+
+// Runs `schritt` at once when no fault box is queued or open; else once every such box has been
+// closed, in the order of the calls, and not at all when `kontext` is gone by then.
+void NachDenFehlermeldungen(QObject* kontext, std::function<void()> schritt);
 
 // Runs `handler` as the application runs every event handler: an exception that leaves it ends
 // it there, keeping all it did before, and its message is queued with MeldeFehler.

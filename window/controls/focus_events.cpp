@@ -1,5 +1,7 @@
 #include "focus_events.h"
 
+#include "fault_message.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -31,7 +33,8 @@ protected:
         }
         if (ereignis->type() == QEvent::FocusIn &&
             BewegtFokusImFenster(static_cast<QFocusEvent*>(ereignis)->reason())) {
-            beimEintreten_();
+            // A fault of the exit handler of this move shows its box first.
+            NachDenFehlermeldungen(this, beimEintreten_);
         } else if (ereignis->type() == QEvent::FocusOut &&
                    BewegtFokusImFenster(static_cast<QFocusEvent*>(ereignis)->reason()) &&
                    GehtAnNachbarn()) {

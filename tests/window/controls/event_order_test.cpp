@@ -291,16 +291,20 @@ TEST_F(EventOrder, SelectionsSetBeforeTheButtonsAreWatchedRunNothing) {
     EXPECT_EQ(protokoll, (Protokoll{"click man"}));
 }
 
-TEST_F(EventOrder, AFaultInTheExitHandlerLetsTheFocusMoveCompleteThenShowsTheBox) {
+// The box comes between the two handlers of the move, as on the classic platform: the enter
+// handler runs once it is closed.
+TEST_F(EventOrder, AFaultInTheExitHandlerShowsTheBoxBeforeTheEnterHandler) {
     fehlerfeldFaultet = true;
     FokusAuf(fehler);
     QTest::mouseClick(anderes, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), anderes);
-    EXPECT_EQ(protokoll, (Protokoll{"exit fehler", "enter anderes"}));
+    EXPECT_EQ(protokoll, (Protokoll{"exit fehler"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box waits for the event loop";
     EXPECT_TRUE(FehlermeldungAussteht());
 
-    const auto gesehen = SchliesseMeldungen();
+    Protokoll beiOffenerBox;
+    const auto gesehen = SchliesseMeldungen([&] { beiOffenerBox = protokoll; });
+    EXPECT_EQ(beiOffenerBox, (Protokoll{"exit fehler"}));
     ASSERT_EQ(gesehen.size(), 1u);
     EXPECT_EQ(gesehen[0].text, "Gleitkommadivision durch Null.");
     EXPECT_EQ(gesehen[0].eltern, fenster.get());

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 // What one fault box showed while it was open.
@@ -25,16 +26,21 @@ struct GeseheneMeldung {
 };
 
 // Runs the event loop until every queued fault box has opened, presses OK on each as a user
-// would and gives what each showed. A box without an OK button is closed all the same (and so
-// shows up in the result), so that a fault cannot hang the test.
-inline std::vector<GeseheneMeldung> SchliesseMeldungen() {
+// would and gives what each showed; `waehrendOffen`, if set, runs while each box is open. A box
+// without an OK button is closed all the same (and so shows up in the result), so that a fault
+// cannot hang the test.
+inline std::vector<GeseheneMeldung>
+SchliesseMeldungen(const std::function<void()>& waehrendOffen = {}) {
     std::vector<GeseheneMeldung> gesehen;
     QTimer suche;
     suche.setInterval(5);
-    QObject::connect(&suche, &QTimer::timeout, [&gesehen] {
+    QObject::connect(&suche, &QTimer::timeout, [&gesehen, &waehrendOffen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {
             return;
+        }
+        if (waehrendOffen) {
+            waehrendOffen();
         }
         gesehen.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
                            int(box->buttons().size()), box->isModal(), box->parentWidget()});
