@@ -3,6 +3,7 @@
 #include "floating_point_fault.h"
 #include "number_text.h"
 #include "quantity.h"
+#include "stored_figures.h"
 #include "worked_example.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +16,6 @@
 namespace {
 
 using QuantityFigures = DecimalCommaTest;
-
-using Figuren = std::array<double, 7>;
-
-// The figures in stored order, so that a table row can name them as the record holds them.
-Figuren InSpeicherfolge(const TGroesse& g) {
-    return {g.Wert,
-            g.ObereGrenze,
-            g.UntereGrenze,
-            g.Schwankungsbreite,
-            g.SchwankungsbreiteProzent,
-            g.AbsoluterFehler,
-            g.RelativerFehler};
-}
 
 constexpr const char* kNamen[7] = {"Wert",
                                    "ObereGrenze",

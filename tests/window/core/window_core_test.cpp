@@ -1,10 +1,10 @@
 #include "core/window_core.h"
 #include "decimal_comma_test.h"
+#include "stored_figures.h"
 #include "worked_example.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -210,17 +210,6 @@ TEST_F(WindowCore, ARefusedEntryChangesNothingButTheHint) {
     }
 }
 
-// The seven figures of a record in stored order, to compare records whole.
-std::array<double, 7> Figuren(const TGroesse& g) {
-    return {g.Wert,
-            g.ObereGrenze,
-            g.UntereGrenze,
-            g.Schwankungsbreite,
-            g.SchwankungsbreiteProzent,
-            g.AbsoluterFehler,
-            g.RelativerFehler};
-}
-
 // The error text counts only while its field is shown: in automatic mode whatever it holds is
 // not judged, back in manual mode it refuses the entry again.
 TEST_F(WindowCore, TheErrorTextIsJudgedInManualModeOnly) {
@@ -280,13 +269,13 @@ TEST_F(WindowCore, AFaultInTheFiguresLeavesRecordAndGridsAsTheyWere) {
                 ASSERT_FALSE(Waehle(g, knopf, "5", fall.fehler).fehlermeldung);
             }
             const auto zellen = AlleZellen();
-            const auto vorher = Figuren(kern.Werte(g));
+            const auto vorher = InSpeicherfolge(kern.Werte(g));
 
             const Antwort antwort = Verlasse(g, fall.wert, fall.fehler);
             EXPECT_EQ(antwort.fehlermeldung, fall.meldung);
             EXPECT_EQ(antwort.hinweis, "");
             EXPECT_EQ(AlleZellen(), zellen);
-            EXPECT_EQ(Figuren(kern.Werte(g)), vorher);
+            EXPECT_EQ(InSpeicherfolge(kern.Werte(g)), vorher);
 
             const Antwort danach = Verlasse(Andere(g), "3");
             EXPECT_FALSE(danach.fehlermeldung);
