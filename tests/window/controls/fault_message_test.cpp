@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -121,6 +123,33 @@ TEST_F(FaultBox, NoBoxOpensForAWindowThatIsGoneByThen) {
     fenster.reset();
     EXPECT_TRUE(SchliesseMeldungen().empty());
     EXPECT_FALSE(FehlermeldungAussteht());
+}
+
+// A step that waits for the boxes runs once every box is closed, in the order of the calls; one
+// whose context is gone does not run, and a fault in one opens its box before the next step.
+TEST_F(FaultBox, StepsAfterTheBoxesRunInTurnOnceTheyAreClosed) {
+    std::vector<std::string> protokoll;
+    NachDenFehlermeldungen(feld, [&] { protokoll.push_back("at once"); });
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"at once"}));
+
+    MeldeFehler(fenster.get(), "Gleitkommaüberlauf");
+    auto* fort = new QObject;
+    NachDenFehlermeldungen(feld, [&] {
+        protokoll.push_back("first");
+        FuehreAus(fenster.get(), [] { throw EMathError(Gleitkommafehler::DivisionDurchNull); });
+    });
+    NachDenFehlermeldungen(fort, [&] { protokoll.push_back("gone"); });
+    NachDenFehlermeldungen(feld, [&] { protokoll.push_back("second"); });
+    delete fort;
+    EXPECT_EQ(protokoll.size(), 1u);
+
+    std::vector<std::size_t> gelaufenBeiOffenerBox;
+    const auto gesehen =
+        SchliesseMeldungen([&] { gelaufenBeiOffenerBox.push_back(protokoll.size()); });
+    ASSERT_EQ(gesehen.size(), 2u);
+    EXPECT_EQ(gesehen[1].text, "Gleitkommadivision durch Null.");
+    EXPECT_EQ(gelaufenBeiOffenerBox, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"at once", "first", "second"}));
 }
 
 } // namespace
