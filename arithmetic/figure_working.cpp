@@ -24,7 +24,7 @@ const char* Name(int zeile) {
                                                         "Untere Grenze",
                                                         "Schwankungsbreite",
                                                         "Schwankungsbreite in %"};
-    return kNamen[zeile];
+    return zeile >= 1 && zeile <= kZeilen ? kNamen[zeile] : "";
 }
 
 std::optional<DecimalNumber> AlsZahl(const std::string& text) {
@@ -229,6 +229,10 @@ std::optional<std::string> Begruendung(const Zellen& gitter, Rechenart rechenart
 }
 
 } // namespace
+
+std::string BenenneFigur(int zeile) {
+    return Name(zeile);
+}
 
 std::string BeschreibeRechenwegGroesse(const Zellen& gitter, int spalte, int zeile,
                                        const Eingabe& eingabe) {

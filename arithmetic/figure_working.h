@@ -17,6 +17,10 @@ struct Eingabe {
 // The combination that column 3 of a two-quantity grid shows.
 enum class Rechenart { Summe, Differenz, Produkt, Quotient };
 
+// The name of the figure in row `zeile` (1 to 7) as the working writes it ("Obere Grenze");
+// "" for any other row.
+std::string BenenneFigur(int zeile);
+
 // The working of one figure cell: the rule, the numbers filled in as the grid shows them (under
 // the decimal separator in force) and the cell's figure, in German (UTF-8), for example
 // "Obere Grenze = Größe + Absoluter Fehler = 12,5 + 0,05 = 12,55". The value's working has a

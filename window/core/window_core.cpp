@@ -69,6 +69,8 @@ void Fensterkern::Verlasse(Groesse g, const Eintragstexte& texte) {
     SetzeGroesse(neu, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler, t.quelle,
                  t.art);
     t.werte = neu;
+    // Kept only once the figures stand: a fault above leaves the grids, and so their working.
+    t.eingabe = Eingabe{texte.wert, texte.fehler, t.quelle, t.art};
     if (const std::optional<EMathError> fehler =
             Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei))) {
         throw *fehler;

@@ -1,0 +1,168 @@
+#include "window_core.h"
+
+#include "decimal_rounding.h"
+#include "decimal_separator.h"
+#include "grid_rows.h"
+#include "number_text.h"
+#include "reliable_digits.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kZuverlaessig = "Zuverlässige Stellen: ";
+
+std::optional<Rechenart> RechenartVon(Ergebnisgitter gitter) {
+    switch (gitter) {
+    case Ergebnisgitter::Einzeln:
+        return std::nullopt;
+    case Ergebnisgitter::Summe:
+        return Rechenart::Summe;
+    case Ergebnisgitter::Differenz:
+        return Rechenart::Differenz;
+    case Ergebnisgitter::Produkt:
+        return Rechenart::Produkt;
+    case Ergebnisgitter::Quotient:
+        return Rechenart::Quotient;
+    }
+    return std::nullopt;
+}
+
+const char* Ergebnisname(Ergebnisgitter gitter) {
+    switch (gitter) {
+    case Ergebnisgitter::Einzeln:
+        return "Größe 1";
+    case Ergebnisgitter::Summe:
+        return "Summe";
+    case Ergebnisgitter::Differenz:
+        return "Differenz";
+    case Ergebnisgitter::Produkt:
+        return "Produkt";
+    case Ergebnisgitter::Quotient:
+        return "Quotient";
+    }
+    return "";
+}
+
+std::string Groessenname(Groesse g) {
+    return "Größe " + std::to_string(Spalte(g));
+}
+
+// The number of a cell text, or nothing when it shows none ("", "x") or leaves the extended
+// range.
+std::optional<Extended> Zahl(const std::string& text) {
+    if (!parseNumberText(text, Dezimaltrenner())) {
+        return std::nullopt;
+    }
+    try {
+        return TextZuZahl(text);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Strahlbalken> Balken(const Zellen& zellen, int spalte, const std::string& name) {
+    Strahlbalken balken;
+    balken.name = name;
+    balken.untereText = zellen.Lies(spalte, kZeileUntereGrenze);
+    balken.wertText = zellen.Lies(spalte, kZeileWert);
+    balken.obereText = zellen.Lies(spalte, kZeileObereGrenze);
+    const auto untere = Zahl(balken.untereText);
+    const auto wert = Zahl(balken.wertText);
+    const auto obere = Zahl(balken.obereText);
+    if (!untere || !wert || !obere) {
+        return std::nullopt;
+    }
+    balken.untere = *untere;
+    balken.wert = *wert;
+    balken.obere = *obere;
+    balken.beschreibung =
+        name + ": " + balken.wertText + ", von " + balken.untereText + " bis " + balken.obereText;
+    return balken;
+}
+
+// A step names its figure, also where the working alone gives only a reason ("Nicht
+// berechenbar."); the reliable digits of the value stand once, at the end of the page.
+std::string Schritt(std::string rechenweg, int zeile) {
+    const std::string::size_type zuverlaessig = rechenweg.find("\n" + std::string(kZuverlaessig));
+    if (zuverlaessig != std::string::npos) {
+        rechenweg.erase(zuverlaessig);
+    }
+    const std::string name = BenenneFigur(zeile);
+    return rechenweg.starts_with(name + " ") ? rechenweg : name + ": " + rechenweg;
+}
+
+} // namespace
+
+std::string Fensterkern::Rechenweg(Ergebnisgitter gitter, int spalte, int zeile) const {
+    const Zellen& zellen = Gitter(gitter);
+    const std::optional<Rechenart> rechenart = RechenartVon(gitter);
+    if (rechenart && spalte == kSpalteKombination) {
+        return BeschreibeRechenwegKombination(zellen, *rechenart, zeile);
+    }
+    if (spalte < 1 || spalte >= std::min(Spaltenzahl(gitter), kSpalteKombination)) {
+        return "";
+    }
+    const Groesse g = spalte == 1 ? Groesse::Eins : Groesse::Zwei;
+    return BeschreibeRechenwegGroesse(zellen, spalte, zeile, teil(g).eingabe.value_or(Eingabe{}));
+}
+
+std::optional<std::string> Fensterkern::ZuverlaessigeStellen(Ergebnisgitter gitter,
+                                                             int spalte) const {
+    if (spalte < 1 || spalte >= Spaltenzahl(gitter)) {
+        return std::nullopt;
+    }
+    return RundeSpalteZuverlaessig(Gitter(gitter), spalte);
+}
+
+Rechenwegseite Fensterkern::Rechenweg(Ergebnisgitter gitter) const {
+    const Zellen& zellen = Gitter(gitter);
+    const bool einzeln = gitter == Ergebnisgitter::Einzeln;
+    const int ergebnis = einzeln ? 1 : kSpalteKombination;
+    Rechenwegseite seite;
+    seite.titel = std::string("Rechenweg: ") + Ergebnisname(gitter);
+
+    std::vector<std::pair<int, std::string>> spalten = {{1, Groessenname(Groesse::Eins)}};
+    if (!einzeln) {
+        spalten.insert(spalten.end(), {{2, Groessenname(Groesse::Zwei)},
+                                       {kSpalteKombination, Ergebnisname(gitter)}});
+    }
+    for (const auto& [spalte, name] : spalten) {
+        if (auto balken = Balken(zellen, spalte, name)) {
+            seite.balken.push_back(std::move(*balken));
+        }
+    }
+
+    for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
+        const std::string rechenweg = Rechenweg(gitter, ergebnis, zeile);
+        if (!rechenweg.empty()) {
+            seite.schritte.push_back(Schritt(rechenweg, zeile));
+        }
+    }
+    if (seite.schritte.empty()) {
+        seite.schritte.push_back(std::string(Ergebnisname(gitter)) +
+                                 ": noch nichts berechnet. Eine Größe eingeben und das Feld mit "
+                                 "der Tab-Taste verlassen.");
+    }
+    if (const auto zuverlaessig = ZuverlaessigeStellen(gitter, ergebnis)) {
+        seite.zuverlaessig = std::string(kZuverlaessig) + *zuverlaessig;
+    }
+    return seite;
+}
+
+std::string Fensterkern::Eingabetext(Groesse g) const {
+    const std::optional<Eingabe>& eingabe = teil(g).eingabe;
+    const std::string name = Groessenname(g);
+    if (!eingabe) {
+        return name + ": noch nicht eingegeben";
+    }
+    const std::string wert = name + ": " + eingabe->wertText + "; Fehler ";
+    if (eingabe->quelle == Fehlerquelle::Automatisch) {
+        return wert + "automatisch (halbe Einheit der letzten Ziffer)";
+    }
+    return eingabe->art == Fehlerart::Absolut
+               ? wert + "von Hand, absolut: " + eingabe->fehlerText
+               : wert + "von Hand, relativ: " + eingabe->fehlerText + " %";
+}
