@@ -92,15 +92,10 @@ void TForm1::Zeige(const Antwort& antwort) {
         bedienung[i].absolut->setVisible(anzeige.artKnoepfe);
         bedienung[i].relativ->setVisible(anzeige.artKnoepfe);
     }
-    const std::pair<Ergebnisgitter, TStringGrid*> gitter[] = {
-        {Ergebnisgitter::Einzeln, sgEinzeln},
-        {Ergebnisgitter::Summe, sgSumme},
-        {Ergebnisgitter::Differenz, sgDifferenz},
-        {Ergebnisgitter::Produkt, sgProdukt},
-        {Ergebnisgitter::Quotient, sgQuotient}};
-    for (const auto& [welches, widget] : gitter) {
+    for (const auto& [welches, widget] : AlleGitter()) {
         ZeigeZellen(kern.Gitter(welches), *widget);
     }
+    AktualisiereRechenweg();
     if (antwort.fehlermeldung) {
         MeldeFehler(this, QString::fromStdString(*antwort.fehlermeldung));
     }

@@ -82,6 +82,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                       {*tsProdukt, *sgProdukt, *imProdukt},
                       {*tsQuotient, *sgQuotient, *imQuotient},
                       *StatusBar1});
+    RichteRechenwegEin();
 }
 
 void TForm1::FormCreate(QObject*) {

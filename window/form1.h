@@ -4,16 +4,27 @@
 #include "ui_form1.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <utility>
+
+class QPrinter;
+class RechenwegFenster;
 
 // The main window: the two quantity entries, the five result grids with their pictures and the
 // status bar. Its controls are the members that form1.ui names; its handlers take the sender
 // and do not use it. What the handlers decide is the core's (Fensterkern): the window hands it
-// the events and shows its answers.
+// the events and shows its answers. Around them: the working of each figure cell as its tooltip,
+// the "Rechenweg" window (F1), copying a grid and printing a worksheet (a grid's context menu).
 class TForm1 : public QMainWindow, private Ui::TForm1 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    // Paints the worksheet of the page in view onto one page of `drucker`, without a dialog.
+    // Gives false when the printer cannot be painted on.
+    bool DruckeArbeitsblatt(QPrinter& drucker) const;
 
 private:
     // Layout (form1.cpp).
@@ -41,5 +52,16 @@ private:
     void Waehle(Groesse g, Optionsknopf knopf);
     void Zeige(const Antwort& antwort);
 
+    // The working around the grids (working_actions.cpp): the cells' descriptions, the grids'
+    // shortcuts and context menu, the Rechenweg window and the worksheet.
+    using Gitterliste = std::array<std::pair<Ergebnisgitter, TStringGrid*>, 5>;
+    Gitterliste AlleGitter() const;
+    Ergebnisgitter GitterInSicht() const;
+    void RichteRechenwegEin();
+    void ZeigeRechenweg();
+    void AktualisiereRechenweg();
+    void ArbeitsblattDrucken();
+
     Fensterkern kern;
+    QPointer<RechenwegFenster> rechenweg; // made when first opened
 };

@@ -253,9 +253,13 @@ bool StringGridCellAccessible::isValid() const {
 }
 
 QString StringGridCellAccessible::text(QAccessible::Text t) const {
-    if (t != QAccessible::Name || !isValid())
+    if (!isValid())
         return {};
-    return Gitter()->cell(col_, row_);
+    if (t == QAccessible::Name)
+        return Gitter()->cell(col_, row_);
+    if (t == QAccessible::Description)
+        return Gitter()->description(col_, row_);
+    return {};
 }
 
 QRect StringGridCellAccessible::rect() const {

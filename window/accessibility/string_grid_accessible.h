@@ -65,7 +65,8 @@ private:
 };
 
 // One grid cell; a free cell also serves the table cell interface, a heading or label is a
-// column or row header. Reads the grid live, so it always shows the current text.
+// column or row header. Reads the grid live, so it always shows the current text; its
+// description is the grid's description of the cell (TStringGrid::description).
 class StringGridCellAccessible : public WidgetPartAccessible, public QAccessibleTableCellInterface {
 public:
     StringGridCellAccessible(TStringGrid* gitter, int col, int row);

@@ -1,9 +1,13 @@
 #include "string_grid.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -11,6 +15,7 @@ constexpr std::size_t kInitialCount = 5; // columns and rows until the descripti
 constexpr int kGridLineWidth = 1;        // after every cell, right and below
 constexpr int kBorderWidth = 2;          // sunken client edge
 constexpr int kTextInset = 2;            // text starts this far right of and below the cell corner
+constexpr int kWheelStep = 120;          // eighths of a degree for one notch, one row
 const QColor kFixedLineColour(0, 0, 0);
 const QColor kFreeLineColour(192, 192, 192);
 
@@ -127,6 +132,28 @@ int TStringGrid::rowTop(int row) const {
     return y;
 }
 
+void TStringGrid::setDescriber(Describer describer) {
+    describer_ = std::move(describer);
+}
+
+QString TStringGrid::description(int col, int row) const {
+    return describer_ && contains(col, row) ? describer_(col, row) : QString();
+}
+
+QPoint TStringGrid::cellAt(QPoint pos) const {
+    const QRect inside = contentsRect();
+    if (!inside.contains(pos))
+        return {-1, -1};
+    for (int row = 0; row < rowCount(); ++row) {
+        if (row >= kFixedCount && row < topRow_)
+            continue; // behind the fixed row
+        for (int col = 0; col < colCount(); ++col)
+            if (cellRect(col, row).contains(pos))
+                return {col, row};
+    }
+    return {-1, -1};
+}
+
 QRect TStringGrid::cellRect(int col, int row) const {
     if (!contains(col, row))
         return {};
@@ -229,6 +256,40 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         return QFrame::keyPressEvent(event);
     }
     moveCurrent(clampToFree(target), event->modifiers() & Qt::ShiftModifier, true);
+}
+
+bool TStringGrid::allRowsFit() const {
+    int height = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        height += rowHeight(row) + kGridLineWidth;
+    return height - kGridLineWidth <= contentsRect().height();
+}
+
+// Each notch is one arrow key; a touchpad's smaller steps add up to notches.
+void TStringGrid::wheelEvent(QWheelEvent* event) {
+    if (allRowsFit())
+        return QFrame::wheelEvent(event);
+    wheelAngle_ += event->angleDelta().y();
+    const int rows = wheelAngle_ / kWheelStep;
+    wheelAngle_ %= kWheelStep;
+    if (rows != 0)
+        moveCurrent(clampToFree({current_.x(), current_.y() - rows}), false, true);
+    event->accept();
+}
+
+bool TStringGrid::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QFrame::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint cell = cellAt(help->pos());
+    const QString text = description(cell.x(), cell.y());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this, cellRect(cell.x(), cell.y()));
+    }
+    return true;
 }
 
 // The current cell is drawn differently with and without the focus.

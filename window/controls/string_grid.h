@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // A grid of text cells with one fixed heading row (row 0) and one fixed label column
@@ -12,6 +13,8 @@
 // scroll beneath the fixed row, which stays put, so that a cell the user moves to comes into
 // view; the columns never scroll, and there are no scroll bars. Column and row counts, the
 // default sizes and the stored row heights come from the window description as properties.
+// A describer, if set, gives each cell a description, shown as the tooltip of the cell under the
+// mouse. The mouse wheel moves the current row as the arrow keys do when not all rows fit.
 class TStringGrid : public QFrame {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
@@ -58,6 +61,16 @@ public:
     // row out of sight. Rows that are cut at the bottom edge count as shown.
     int topRow() const { return topRow_; }
 
+    // Gives the description of cell (col, row), "" for none; called for tooltips and by
+    // assistive technology, so it must not change the grid.
+    using Describer = std::function<QString(int col, int row)>;
+    void setDescriber(Describer describer);
+    // The describer's text for the cell; "" without a describer or outside the grid.
+    QString description(int col, int row) const;
+
+    // The drawn cell at a widget point, fixed cells included; (-1, -1) where there is none.
+    QPoint cellAt(QPoint pos) const;
+
     // The cell's rectangle in widget coordinates (without its grid lines), following topRow():
     // rows below the grid's height lie below its edge, free rows above topRow() lie behind the
     // fixed row and above it; neither is drawn. Empty outside the grid.
@@ -70,10 +83,12 @@ signals:
     void currentCellChanged(int col, int row);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -89,6 +104,7 @@ private:
     // the least that shows the current row.
     void moveCurrent(QPoint cell, bool extend, bool intoView);
     void scrollToRow(int row);
+    bool allRowsFit() const;
     void paintCell(QPainter& painter, int col, int row) const;
 
     std::vector<int> colWidths_;
@@ -97,4 +113,6 @@ private:
     int topRow_ = 1;
     QPoint current_{1, 1};
     QPoint anchor_{1, 1};
+    Describer describer_;
+    int wheelAngle_ = 0; // eighths of a degree not yet turned into rows
 };

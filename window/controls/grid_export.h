@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TStringGrid;
+
+// A grid as other programs take it: its cell texts with the headings and labels.
+
+// Gives the grid's rows, row 0 first, each with every column's text; a row whose cells are all
+// empty is left out.
+QList<QStringList> gridRows(const TStringGrid& grid);
+
+// Gives gridRows as tab-separated lines, each ended by a line break, for a spreadsheet.
+QString gridAsTabSeparated(const TStringGrid& grid);
+
+// Gives gridRows as an HTML table, for a word processor: the heading row and the label column
+// as header cells, every text escaped.
+QString gridAsHtmlTable(const TStringGrid& grid);
+
+// Puts the text of the grid's current cell on the clipboard as plain text.
+void copyCurrentCell(const TStringGrid& grid);
+
+// Puts the whole grid on the clipboard, as gridAsTabSeparated (text/plain) and as
+// gridAsHtmlTable (text/html).
+void copyGrid(const TStringGrid& grid);

@@ -1,0 +1,100 @@
+#include "form1.h"
+
+#include "controls/grid_export.h"
+#include "working_window.h"
+#include "worksheet.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+TForm1::Gitterliste TForm1::AlleGitter() const {
+    return {{{Ergebnisgitter::Einzeln, sgEinzeln},
+             {Ergebnisgitter::Summe, sgSumme},
+             {Ergebnisgitter::Differenz, sgDifferenz},
+             {Ergebnisgitter::Produkt, sgProdukt},
+             {Ergebnisgitter::Quotient, sgQuotient}}};
+}
+
+Ergebnisgitter TForm1::GitterInSicht() const {
+    for (const auto& [welches, widget] : AlleGitter()) {
+        if (PageControl1->currentWidget()->isAncestorOf(widget)) {
+            return welches;
+        }
+    }
+    return Ergebnisgitter::Einzeln;
+}
+
+// Everything here only reads the core and the grids: no entry handler runs, and the focus that
+// a menu or the Rechenweg window takes leaves and comes back as a popup's or a window's does.
+void TForm1::RichteRechenwegEin() {
+    auto* zeigen = new QAction("Rechenweg anzeigen", this);
+    zeigen->setShortcut(Qt::Key_F1);
+    connect(zeigen, &QAction::triggered, this, &TForm1::ZeigeRechenweg);
+    auto* drucken = new QAction("Arbeitsblatt drucken …", this);
+    drucken->setShortcut(QKeySequence::Print);
+    connect(drucken, &QAction::triggered, this, &TForm1::ArbeitsblattDrucken);
+    addActions({zeigen, drucken});
+    auto* trenner = new QAction(this);
+    trenner->setSeparator(true);
+
+    for (const auto& [welches, widget] : AlleGitter()) {
+        TStringGrid* gitter = widget;
+        gitter->setDescriber([this, welches = welches](int spalte, int zeile) {
+            return QString::fromStdString(kern.Rechenweg(welches, spalte, zeile));
+        });
+        auto* zelle = new QAction("Kopieren", gitter);
+        zelle->setShortcut(QKeySequence::Copy);
+        zelle->setShortcutContext(Qt::WidgetShortcut);
+        connect(zelle, &QAction::triggered, gitter, [gitter] { copyCurrentCell(*gitter); });
+        auto* tabelle = new QAction("Tabelle kopieren", gitter);
+        tabelle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        tabelle->setShortcutContext(Qt::WidgetShortcut);
+        connect(tabelle, &QAction::triggered, gitter, [gitter] { copyGrid(*gitter); });
+        gitter->addActions({zelle, tabelle, trenner, zeigen, drucken});
+        gitter->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::AktualisiereRechenweg);
+}
+
+void TForm1::ZeigeRechenweg() {
+    if (!rechenweg) {
+        rechenweg = new RechenwegFenster(this);
+    }
+    AktualisiereRechenweg();
+    rechenweg->show();
+    rechenweg->raise();
+    rechenweg->activateWindow();
+}
+
+void TForm1::AktualisiereRechenweg() {
+    if (rechenweg) {
+        rechenweg->Zeige(kern.Rechenweg(GitterInSicht()));
+    }
+}
+
+bool TForm1::DruckeArbeitsblatt(QPrinter& drucker) const {
+    Arbeitsblatt blatt;
+    blatt.eingaben = {QString::fromStdString(kern.Eingabetext(Groesse::Eins)),
+                      QString::fromStdString(kern.Eingabetext(Groesse::Zwei))};
+    for (const auto& [welches, gitter] : AlleGitter()) {
+        const int seite = PageControl1->indexOf(gitter->parentWidget());
+        blatt.tabellen.push_back({PageControl1->tabText(seite), gridRows(*gitter)});
+    }
+    blatt.seite = kern.Rechenweg(GitterInSicht());
+    return ZeichneArbeitsblatt(drucker, blatt);
+}
+
+void TForm1::ArbeitsblattDrucken() {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle("Arbeitsblatt drucken");
+    if (dialog.exec() == QDialog::Accepted) {
+        DruckeArbeitsblatt(drucker);
+    }
+}
