@@ -46,13 +46,13 @@ Extended RundeSchrittweite(Extended ungefaehr) {
 std::vector<Teilstrich> Teilstriche(Extended kleinste, Extended groesste,
                                     const Massstab& massstab) {
     const Extended schritt =
-        RundeSchrittweite((groesste / 2 - kleinste / 2) * 2 / kTeilstricheEtwa);
+        RundeSchrittweite((groesste / 2 - kleinste / 2) / (kTeilstricheEtwa / 2));
     std::vector<Teilstrich> striche;
     const Extended erster = std::ceil(kleinste / schritt) * schritt;
     Extended vorher = 0;
     for (int i = 0; i < kHoechstensTeilstriche; ++i) {
-        Extended wert = erster + i * schritt;
-        if (wert > groesste) {
+        Extended wert = (erster / 2 + i * (schritt / 2)) * 2;
+        if (wert > groesste + schritt / 1e9L) { // a mark on the end despite rounding
             break;
         }
         if (i > 0 && wert == vorher) {
@@ -149,8 +149,8 @@ void ZeichneZahlenstrahl(QPainter& painter, const QRectF& rahmen,
         painter.setBrush(kBalkenfarben[std::min(i, kBalkenfarben.size() - 1)]);
         painter.drawRect(balkenRahmen);
         painter.setPen(QPen(stift.color(), zeile / 8));
-        painter.drawLine(QPointF(lage.wert, balkenRahmen.top() - zeile / 4),
-                         QPointF(lage.wert, balkenRahmen.bottom() + zeile / 4));
+        painter.drawLine(QPointF(lage.wert, balkenRahmen.top() - zeile / 5),
+                         QPointF(lage.wert, balkenRahmen.bottom() + zeile / 5));
         painter.setPen(stift);
 
         const QString name = QString::fromStdString(b.name);
@@ -171,8 +171,7 @@ void ZeichneZahlenstrahl(QPainter& painter, const QRectF& rahmen,
         const double wertLinks =
             std::clamp(lage.wert - wertBreite / 2, rahmen.left() + namen,
                        std::max(rahmen.left() + namen, rahmen.right() - wertBreite));
-        painter.drawText(QRectF(wertLinks, oben + zeile / 4, wertBreite, zeile), Qt::AlignCenter,
-                         wert);
+        painter.drawText(QRectF(wertLinks, oben, wertBreite, zeile), Qt::AlignCenter, wert);
     }
     painter.restore();
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr double kGrundschrift = 8;     // points
-constexpr double kTitelschrift = 14;    // points
-constexpr double kRechenwegschrift = 9; // points
+constexpr double kGrundschrift = 9;      // points
+constexpr double kTitelschrift = 14;     // points
+constexpr double kRechenwegschrift = 10; // points
 constexpr int kTabellenNebeneinander = 2;
 
 QFont Schrift(double punkte, bool fett = false) {
@@ -39,17 +39,24 @@ public:
 
     void Abstand(const QFont& schrift) { y_ += Zeile(schrift) / 2; }
 
-    // The grids in rows of kTabellenNebeneinander.
+    // The grids in rows of kTabellenNebeneinander, all in one font, the largest up to
+    // kGrundschrift in which each fits its share of the width.
     void Tabellen(const std::vector<Tabelle>& tabellen) {
-        const double luecke = Zeile(Schrift(kGrundschrift));
+        QFont schrift = Schrift(kGrundschrift);
+        const double luecke = Zeile(schrift);
         const double breite =
             (flaeche_.width() - luecke * (kTabellenNebeneinander - 1)) / kTabellenNebeneinander;
+        double faktor = 1;
+        for (const Tabelle& tabelle : tabellen) {
+            faktor = std::min(faktor, breite / Gesamtbreite(Spaltenbreiten(tabelle, schrift)));
+        }
+        schrift.setPointSizeF(kGrundschrift * faktor);
         for (std::size_t erste = 0; erste < tabellen.size(); erste += kTabellenNebeneinander) {
             double hoehe = 0;
             for (std::size_t i = erste;
                  i < std::min(tabellen.size(), erste + kTabellenNebeneinander); ++i) {
                 const double links = flaeche_.left() + double(i - erste) * (breite + luecke);
-                hoehe = std::max(hoehe, Tabelle(tabellen[i], QPointF(links, y_), breite));
+                hoehe = std::max(hoehe, ZeichneTabelle(tabellen[i], QPointF(links, y_), schrift));
             }
             y_ += hoehe + luecke / 2;
         }
@@ -68,45 +75,55 @@ private:
         return QFontMetricsF(schrift, painter_.device()).height();
     }
 
-    // One grid under its title, its font made smaller until its columns fit `breite`; gives
-    // the height taken.
-    double Tabelle(const ::Tabelle& tabelle, QPointF oben, double breite) {
-        QFont schrift = Schrift(kGrundschrift);
+    static QFont Fett(QFont schrift) {
+        schrift.setBold(true);
+        return schrift;
+    }
+
+    // Headings and labels are bold, the figures not; a cell keeps a character's width free on
+    // either side of its text.
+    std::vector<double> Spaltenbreiten(const Tabelle& tabelle, const QFont& schrift) const {
+        const QFontMetricsF masse(schrift, painter_.device());
+        const QFontMetricsF fett(Fett(schrift), painter_.device());
         std::vector<double> spalten;
-        const auto Spaltenbreiten = [&] {
-            const QFontMetricsF masse(schrift, painter_.device());
-            const double rand = masse.averageCharWidth();
-            spalten.assign(std::size_t(tabelle.zeilen.value(0).size()), 0);
-            for (const QStringList& zeile : tabelle.zeilen)
-                for (qsizetype i = 0; i < zeile.size() && std::size_t(i) < spalten.size(); ++i)
-                    spalten[std::size_t(i)] = std::max(
-                        spalten[std::size_t(i)], masse.horizontalAdvance(zeile[i]) + 2 * rand);
-            double summe = 0;
-            for (double s : spalten)
-                summe += s;
-            return summe;
-        };
-        const double noetig = Spaltenbreiten();
-        if (noetig > breite) {
-            schrift.setPointSizeF(schrift.pointSizeF() * breite / noetig);
-            Spaltenbreiten();
+        for (qsizetype z = 0; z < tabelle.zeilen.size(); ++z) {
+            const QStringList& zeile = tabelle.zeilen[z];
+            spalten.resize(std::max(spalten.size(), std::size_t(zeile.size())), 0);
+            for (qsizetype s = 0; s < zeile.size(); ++s) {
+                const QFontMetricsF& m = z == 0 || s == 0 ? fett : masse;
+                spalten[std::size_t(s)] =
+                    std::max(spalten[std::size_t(s)],
+                             m.horizontalAdvance(zeile[s]) + 2 * m.averageCharWidth());
+            }
         }
+        return spalten;
+    }
+
+    static double Gesamtbreite(const std::vector<double>& spalten) {
+        double summe = 0;
+        for (double s : spalten) {
+            summe += s;
+        }
+        return summe;
+    }
+
+    // One grid under its title; gives the height taken.
+    double ZeichneTabelle(const Tabelle& tabelle, QPointF oben, const QFont& schrift) {
+        const std::vector<double> spalten = Spaltenbreiten(tabelle, schrift);
+        const QFont fett = Fett(schrift);
         const QFontMetricsF masse(schrift, painter_.device());
         const double zeile = masse.height() * 1.2;
         const double rand = masse.averageCharWidth();
 
-        QFont fett = schrift;
-        fett.setBold(true);
         painter_.setFont(fett);
-        painter_.drawText(QRectF(oben.x(), oben.y(), breite, zeile),
+        painter_.drawText(QRectF(oben.x(), oben.y(), Gesamtbreite(spalten), zeile),
                           Qt::AlignLeft | Qt::AlignVCenter, tabelle.titel);
         double y = oben.y() + zeile;
         const QPen stift = painter_.pen();
         painter_.setPen(QPen(stift.color(), 0));
         for (qsizetype z = 0; z < tabelle.zeilen.size(); ++z) {
             double x = oben.x();
-            for (qsizetype s = 0; s < tabelle.zeilen[z].size() && std::size_t(s) < spalten.size();
-                 ++s) {
+            for (qsizetype s = 0; s < tabelle.zeilen[z].size(); ++s) {
                 const QRectF zelle(x, y, spalten[std::size_t(s)], zeile);
                 painter_.setFont(z == 0 || s == 0 ? fett : schrift);
                 painter_.drawRect(zelle);
