@@ -2,6 +2,8 @@
 
 #include "form1.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,17 @@ protected:
         T* found = form->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name;
         return found;
+    }
+
+    // Types into an entry field and leaves it with Tab, as a user does.
+    void Eingabe(const char* feld, const QString& text) const {
+        auto* edit = control<QLineEdit>(feld);
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
     }
 
     std::unique_ptr<TForm1> form;

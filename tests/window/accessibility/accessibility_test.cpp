@@ -77,17 +77,6 @@ protected:
         QAccessibleInterface* iface = Schnittstelle(name);
         return iface ? iface->tableInterface() : nullptr;
     }
-
-    // Types into an entry field and leaves it with Tab, as a user does.
-    void Eingabe(const char* feld, const QString& text) const {
-        auto* edit = control<QLineEdit>(feld);
-        edit->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
 };
 
 struct Benennung {
@@ -258,6 +247,40 @@ TEST_F(Accessibility, TableCellsShowTheFiguresOfRealEntries) {
                 EXPECT_EQ(Name(tabelle->cellAt(row, col)), gitter->cell(col + 1, row + 1))
                     << name << " " << row << " " << col;
     }
+}
+
+// A screen reader reads the working of a figure cell as its description, "x" cells included.
+TEST_F(Accessibility, CellDescriptionsAreTheWorkingOfTheirFigure) {
+    const auto beschreibung = [&](const char* gitter, int zeile, int spalte) {
+        QAccessibleInterface* zelle = Tabelle(gitter)->cellAt(zeile, spalte);
+        return zelle ? zelle->text(QAccessible::Description).toStdString() : "<none>";
+    };
+    Eingabe("eGroesse1", "12,5");
+    EXPECT_EQ(beschreibung("sgProdukt", 3, 2),
+              "Nicht berechenbar: Größe 2 ist noch nicht eingegeben.");
+    Eingabe("eGroesse2", "3");
+    const struct {
+        const char* gitter;
+        int zeile, spalte; // table coordinates
+        const char* text;
+    } faelle[] = {
+        {"sgEinzeln", 1, 0, "Absoluter Fehler = halbe Einheit der letzten Ziffer von 12,5: 0,05"},
+        {"sgProdukt", 3, 2, "Obere Grenze = O₁ · O₂ = 12,55 · 3,5 = 43,925"},
+        {"sgProdukt", 5, 2,
+         "Schwankungsbreite = Obere Grenze − Untere Grenze = 43,925 − 31,125 = 12,8"},
+        {"sgSumme", 0, 2,
+         "Größe = G₁ + G₂ = 12,5 + 3 = 15,5\n"
+         "Zuverlässige Stellen: 15,5 ± 0,55 → 15,5 ± 0,6; 14,9 ≤ x ≤ 16,1"},
+        {"sgQuotient", 1, 1, "Absoluter Fehler = halbe Einheit der letzten Ziffer von 3: 0,5"},
+        {"sgQuotient", 7, 2, ""}, // row 8, empty
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(beschreibung(fall.gitter, fall.zeile, fall.spalte), fall.text)
+            << fall.gitter << " " << fall.zeile << " " << fall.spalte;
+    }
+    // Headings and labels have no working.
+    EXPECT_EQ(Schnittstelle("sgProdukt")->child(3)->text(QAccessible::Description), "");
+    EXPECT_EQ(Schnittstelle("sgProdukt")->child(4)->text(QAccessible::Description), "");
 }
 
 TEST_F(Accessibility, CellAndPanelInterfacesGoWithTheirWindow) {

@@ -1,7 +1,12 @@
 #include "controls/string_grid.h"
 
+#include <QApplication>
+
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,6 +168,78 @@ TEST_F(StringGrid, DraggingPastAnEdgeScrollsAPressOnTheCutRowDoesNot) {
     EXPECT_EQ(grid.selection(), QRect(1, 1, 1, 3));
     EXPECT_EQ(grid.topRow(), 1);
     QTest::mouseRelease(&grid, Qt::LeftButton, {}, QPoint(200, 10));
+}
+
+// One notch of the wheel is one arrow key: it moves the current row and scrolls it into view;
+// a touchpad's half notches add up.
+TEST_F(StringGrid, TheWheelMovesTheCurrentRowAsTheArrowKeysDo) {
+    grid.setRow(1);
+    const auto drehe = [&](int winkel) {
+        const QPoint pos = centre(2, 3);
+        QWheelEvent rad(pos, grid.mapToGlobal(pos), {}, {0, winkel}, Qt::NoButton, {},
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&grid, &rad);
+        return rad.isAccepted();
+    };
+    const struct {
+        int winkel;
+        int zeile;
+        int topRow;
+    } schritte[] = {
+        {-120, 2, 1}, {-720, 8, 2}, {60, 8, 2},  {60, 7, 2},
+        {240, 5, 2},  {360, 2, 2},  {240, 1, 1}, {120, 1, 1},
+    };
+    for (const auto& s : schritte) {
+        EXPECT_TRUE(drehe(s.winkel));
+        EXPECT_EQ(QPoint(grid.col(), grid.row()), QPoint(1, s.zeile)) << s.winkel;
+        EXPECT_EQ(grid.topRow(), s.topRow) << s.winkel;
+    }
+    EXPECT_EQ(grid.selection(), QRect(1, 1, 1, 1));
+
+    // Once every row fits, the wheel is left to the parent.
+    grid.resize(640, 300);
+    EXPECT_FALSE(drehe(-120));
+    EXPECT_EQ(grid.row(), 1);
+}
+
+// The describer gives each drawn cell under the mouse its tooltip, following the scrolled rows.
+TEST_F(StringGrid, TheDescriptionOfTheCellUnderTheMouseIsItsTooltip) {
+    EXPECT_EQ(grid.description(2, 3), "") << "no describer";
+    grid.setDescriber([](int col, int row) {
+        return col > 0 && row > 0 ? QString("Zelle %1/%2").arg(col).arg(row) : QString();
+    });
+    EXPECT_EQ(grid.description(2, 3), "Zelle 2/3");
+    EXPECT_EQ(grid.description(4, 3), "") << "outside the grid";
+    EXPECT_EQ(grid.description(0, 3), "");
+
+    const auto tipp = [&](QPoint pos) {
+        QHelpEvent hilfe(QEvent::ToolTip, pos, grid.mapToGlobal(pos));
+        QApplication::sendEvent(&grid, &hilfe);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipp(centre(2, 3)), "Zelle 2/3");
+    EXPECT_EQ(tipp(centre(3, 1)), "Zelle 3/1");
+
+    QTest::keyClick(&grid, Qt::Key_PageDown);
+    ASSERT_EQ(grid.topRow(), 2);
+    EXPECT_EQ(tipp(QPoint(200, grid.cellRect(1, 2).center().y())), "Zelle 1/2")
+        << "row 2 right below the fixed row";
+    EXPECT_EQ(tipp(centre(1, 8)), "Zelle 1/8");
+
+    const struct {
+        QPoint pos;
+        QPoint zelle;
+    } punkte[] = {
+        {{1, 1}, {-1, -1}},          // on the border
+        {{10, 10}, {0, 0}},          // the fixed corner
+        {{200, 10}, {1, 0}},         // a heading, over row 1 scrolled away
+        {{200, 30}, {1, 2}},         // the top row
+        {{163 + 160, 30}, {-1, -1}}, // the grid line between two columns
+        {{200, 197}, {1, 8}},        // the row cut at the bottom
+    };
+    for (const auto& p : punkte) {
+        EXPECT_EQ(grid.cellAt(p.pos), p.zelle) << p.pos.x() << ", " << p.pos.y();
+    }
 }
 
 TEST_F(StringGrid, TypingChangesNoCell) {
