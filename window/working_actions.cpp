@@ -64,14 +64,14 @@ void TForm1::ZeigeRechenweg() {
     if (!rechenweg) {
         rechenweg = new RechenwegFenster(this);
     }
-    AktualisiereRechenweg();
+    rechenweg->Zeige(kern.Rechenweg(GitterInSicht()));
     rechenweg->show();
     rechenweg->raise();
     rechenweg->activateWindow();
 }
 
 void TForm1::AktualisiereRechenweg() {
-    if (rechenweg) {
+    if (rechenweg && rechenweg->isVisible()) {
         rechenweg->Zeige(kern.Rechenweg(GitterInSicht()));
     }
 }

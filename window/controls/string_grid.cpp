@@ -267,7 +267,7 @@ bool TStringGrid::allRowsFit() const {
 
 // Each notch is one arrow key; a touchpad's smaller steps add up to notches.
 void TStringGrid::wheelEvent(QWheelEvent* event) {
-    if (allRowsFit())
+    if (allRowsFit() || event->angleDelta().y() == 0)
         return QFrame::wheelEvent(event);
     wheelAngle_ += event->angleDelta().y();
     const int rows = wheelAngle_ / kWheelStep;
