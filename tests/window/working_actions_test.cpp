@@ -145,6 +145,13 @@ TEST_F(WorkingActions, TheWorkingWindowFollowsThePageAndTheNextAcceptedEntry) {
     const QString vorher = fenster->Schritte();
     Eingabe("eGroesse2", "vier");
     EXPECT_EQ(fenster->Schritte(), vorher);
+
+    // Closed, it shows the latest figures when it opens again.
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Eingabe("eGroesse2", "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_TRUE(fenster->Schritte().startsWith("Größe = G₁ + G₂ = 12,5 + 5 = 17,5\n"));
 }
 
 // The Rechenweg window takes the focus as another window does: the entry field that had it
