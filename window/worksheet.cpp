@@ -153,7 +153,7 @@ bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt) {
     painter.setPen(Qt::black);
     Blatt seite(painter, QRectF(QPointF(0, 0),
                                 drucker.pageLayout().paintRectPixels(drucker.resolution()).size()));
-    seite.Absatz("Tovalin – Arbeitsblatt", Schrift(kTitelschrift, true));
+    seite.Absatz(kArbeitsblattTitel, Schrift(kTitelschrift, true));
     for (const QString& eingabe : blatt.eingaben) {
         seite.Absatz(eingabe, Schrift(kRechenwegschrift));
     }

@@ -24,7 +24,7 @@ struct Arbeitsblatt {
 };
 
 // Paints `blatt` onto one page of `drucker`, fitted to the page's printable area (laid out for
-// A4 portrait): the heading and entries, the grids two abreast in the largest font up to
-// 9 points in which each fits its column, then the page's number line, working and reliable digits.
-// Gives false when the printer cannot be painted on (an unwritable file, for one).
+// A4 portrait): the heading (kArbeitsblattTitel) and entries, the grids two abreast in the largest
+// font up to 9 points in which each fits its column, then the page's number line, working and
+// reliable digits. Gives false when the printer cannot be painted on (an unwritable file, for one).
 bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt);

@@ -36,3 +36,6 @@ struct Rechenwegseite {
     // "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 44", or "" without figures.
     std::string zuverlaessig;
 };
+
+// The heading of a worksheet of the window's figures.
+inline constexpr const char* kArbeitsblattTitel = "Tovalin – Arbeitsblatt";

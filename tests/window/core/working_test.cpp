@@ -198,4 +198,20 @@ TEST_F(Working, PagesWithoutAllFigures) {
     EXPECT_EQ(differenz.balken[2].untere, -8.05L);
 }
 
+// A figure that the grid writes in exponent form reaches the page as written, and its reliable
+// digits in powers of ten.
+TEST_F(Working, ExponentFormsReachThePage) {
+    kern.FeldVerlassen(Groesse::Eins, {"0,00001", "0"});
+    const Rechenwegseite seite = kern.Rechenweg(Ergebnisgitter::Einzeln);
+    ASSERT_EQ(seite.balken.size(), 1u);
+    EXPECT_EQ(seite.balken[0].wertText, "1E-5");
+    EXPECT_EQ(seite.balken[0].obereText, "1,5E-5");
+    EXPECT_EQ(seite.balken[0].wert, 1e-5L);
+    EXPECT_EQ(seite.schritte[0], "Größe = 1E-5 (eingegeben: 0,00001)");
+    EXPECT_EQ(seite.schritte[1],
+              "Absoluter Fehler = halbe Einheit der letzten Ziffer von 0,00001: 5E-6");
+    EXPECT_EQ(seite.zuverlaessig, "Zuverlässige Stellen: 1E-5 ± 5E-6 → (1,0 ± 0,5) · 10⁻⁵; "
+                                  "0,5 · 10⁻⁵ ≤ x ≤ 1,5 · 10⁻⁵");
+}
+
 } // namespace
