@@ -1,7 +1,8 @@
 #include "big_unsigned.h"
 
+#include "precondition.h"
+
 #include <bit>
-#include <cassert>
 
 namespace {
 
@@ -22,13 +23,17 @@ void BigUnsigned::multiply(std::uint64_t factor) noexcept {
         carry = static_cast<std::uint64_t>(product >> kLimbBits);
     }
     if (carry != 0) {
-        assert(size_ < kLimbs);
+        if (size_ == kLimbs) [[unlikely]] {
+            failPrecondition("BigUnsigned::multiply", "product by %llu beyond %d bits",
+                             static_cast<unsigned long long>(factor), kCapacityBits);
+        }
         limbs_[size_++] = carry;
     }
     trim();
 }
 
 BigUnsigned BigUnsigned::powerOf5(int exponent) noexcept {
+    requireInRange("BigUnsigned::powerOf5", "exponent", exponent, 0, kLargestPowerOf5);
     // Every 8th limb power, so that at most 8 limb multiplications finish any power.
     constexpr int kTableStep = 8 * kLargestLimbPowerOf5;
     constexpr int kTableSize = (kLargestPowerOf5 + 1) / kTableStep;
@@ -44,7 +49,6 @@ BigUnsigned BigUnsigned::powerOf5(int exponent) noexcept {
         }
         return powers;
     }();
-    assert(exponent >= 0 && exponent <= kLargestPowerOf5);
     BigUnsigned power = table[exponent / kTableStep];
     int rest = exponent % kTableStep;
     for (; rest >= kLargestLimbPowerOf5; rest -= kLargestLimbPowerOf5) {
@@ -55,13 +59,14 @@ BigUnsigned BigUnsigned::powerOf5(int exponent) noexcept {
 }
 
 void BigUnsigned::shiftLeft(int bits) noexcept {
+    requireInRange("BigUnsigned::shiftLeft", "shift", bits, 0, kCapacityBits - bitLength());
     if (size_ == 0) {
         return;
     }
     const int limbShift = bits / kLimbBits;
     const int bitShift = bits % kLimbBits;
-    const int newSize = size_ + limbShift + (bitShift != 0 ? 1 : 0);
-    assert(newSize <= kLimbs);
+    // Counted from the bits: a shift into the top limb's free bits adds no limb.
+    const int newSize = (bitLength() + bits + kLimbBits - 1) / kLimbBits;
     // From the top down, so that no limb is overwritten before it is read.
     for (int i = newSize - 1; i >= limbShift; --i) {
         const int source = i - limbShift;
@@ -79,13 +84,21 @@ void BigUnsigned::shiftLeft(int bits) noexcept {
 }
 
 void BigUnsigned::subtract(const BigUnsigned& smaller) noexcept {
-    assert(compare(*this, smaller) >= 0);
+    // A larger subtrahend has more limbs or leaves a borrow out of the top limb.
+    const int valueBits = bitLength();
     std::uint64_t borrow = 0;
-    for (int i = 0; i < size_; ++i) {
-        const std::uint64_t subtrahend = smaller.limb(i);
-        const std::uint64_t difference = limbs_[i] - subtrahend - borrow;
-        borrow = (limbs_[i] < subtrahend || (limbs_[i] == subtrahend && borrow != 0)) ? 1 : 0;
-        limbs_[i] = difference;
+    if (smaller.size_ <= size_) {
+        for (int i = 0; i < size_; ++i) {
+            const std::uint64_t subtrahend = smaller.limb(i);
+            const std::uint64_t difference = limbs_[i] - subtrahend - borrow;
+            borrow = (limbs_[i] < subtrahend || (limbs_[i] == subtrahend && borrow != 0)) ? 1 : 0;
+            limbs_[i] = difference;
+        }
+    }
+    if (smaller.size_ > size_ || borrow != 0) [[unlikely]] {
+        failPrecondition("BigUnsigned::subtract",
+                         "subtrahend of %d bits larger than the value of %d bits",
+                         smaller.bitLength(), valueBits);
     }
     trim();
 }
@@ -114,19 +127,36 @@ void BigUnsigned::trim() noexcept {
     }
 }
 
-int compare(const BigUnsigned& a, const BigUnsigned& b) noexcept {
-    if (a.size_ != b.size_) {
-        return a.size_ < b.size_ ? -1 : 1;
+int BigUnsigned::compareShifted(const BigUnsigned& a, const BigUnsigned& b,
+                                int limbShift) noexcept {
+    const int bSize = b.size_ == 0 ? 0 : b.size_ + limbShift;
+    if (a.size_ != bSize) {
+        return a.size_ < bSize ? -1 : 1;
     }
     for (int i = a.size_ - 1; i >= 0; --i) {
-        if (a.limbs_[i] != b.limbs_[i]) {
-            return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+        const std::uint64_t bLimb = i >= limbShift ? b.limbs_[i - limbShift] : 0;
+        if (a.limbs_[i] != bLimb) {
+            return a.limbs_[i] < bLimb ? -1 : 1;
         }
     }
     return 0;
 }
 
+int compare(const BigUnsigned& a, const BigUnsigned& b) noexcept {
+    return BigUnsigned::compareShifted(a, b, 0);
+}
+
 std::uint64_t divideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& divisor) noexcept {
+    if (divisor.size_ == 0) [[unlikely]] {
+        failPrecondition("divideWithSmallQuotient", "divisor 0");
+    }
+    // One limb up is 2^64; beyond it the estimate below would be cut to 128 bits and the
+    // correction would count for ever.
+    if (BigUnsigned::compareShifted(dividend, divisor, 1) >= 0) [[unlikely]] {
+        failPrecondition("divideWithSmallQuotient",
+                         "quotient of a %d-bit dividend by a %d-bit divisor reaches 2^64",
+                         dividend.bitLength(), divisor.bitLength());
+    }
     // Estimate the quotient from the divisor's top 64 bits and the dividend's bits above the
     // same position. With the divisor's top bit in the estimate the estimate is at most 2 too
     // large or 1 too small; exact when the divisor has no more than 64 bits.

@@ -19,26 +19,28 @@ constexpr std::uint64_t limbPowerOf5(int exponent) {
 // a power of ten that do not fit 128 bits. Capacity covers m * 5^k and m * 2^s for every
 // finite extended value with its 18-digit scaling (about 11,600 bits), with room for the
 // products of one division step.
-// Exceeding the capacity is caught by an assert only: a release build would write past the
-// limbs. The callers' bound rules it out: the largest scalings of extended values need about
-// 11,600 of the kLimbs * 64 = 12,288 bits.
+// Every precondition below is checked in every build; a breach names the function and the
+// value on standard error and aborts (precondition.h), before anything is written past the
+// limbs.
 class BigUnsigned {
 public:
     static constexpr int kLimbs = 192;
+    static constexpr int kCapacityBits = kLimbs * 64;
 
     explicit BigUnsigned(std::uint64_t value = 0) noexcept;
 
-    // Multiplies by `factor`. The product must fit the capacity.
+    // Multiplies by `factor`. Fails when the product exceeds kCapacityBits.
     void multiply(std::uint64_t factor) noexcept;
 
-    // Gives 5^exponent for 0 <= exponent <= kLargestPowerOf5, from a table built at first use.
+    // Gives 5^exponent, from a table built at first use. Fails unless
+    // 0 <= exponent <= kLargestPowerOf5.
     static BigUnsigned powerOf5(int exponent) noexcept;
     static constexpr int kLargestPowerOf5 = 5183; // beyond the 4950 that extended values need
 
-    // Multiplies by 2^bits, bits >= 0. The product must fit the capacity.
+    // Multiplies by 2^bits. Fails unless 0 <= bits <= kCapacityBits - bitLength().
     void shiftLeft(int bits) noexcept;
 
-    // Subtracts `smaller`, which must not exceed this value.
+    // Subtracts `smaller`. Fails when it exceeds this value.
     void subtract(const BigUnsigned& smaller) noexcept;
 
     // Gives the number of significant bits (0 for zero).
@@ -50,14 +52,21 @@ public:
     // Gives -1, 0 or 1 as a is less than, equal to or greater than b.
     friend int compare(const BigUnsigned& a, const BigUnsigned& b) noexcept;
 
+    friend std::uint64_t divideWithSmallQuotient(BigUnsigned& dividend,
+                                                 const BigUnsigned& divisor) noexcept;
+
 private:
     std::uint64_t limb(int index) const noexcept { return index < size_ ? limbs_[index] : 0; }
     void trim() noexcept;
+
+    // Compares a with b * 2^(64 * limbShift), as compare does.
+    static int compareShifted(const BigUnsigned& a, const BigUnsigned& b, int limbShift) noexcept;
 
     std::array<std::uint64_t, kLimbs> limbs_{}; // least significant first
     int size_ = 0;                              // limbs in use; the top one is not 0
 };
 
-// Divides `dividend` by `divisor` (not 0); the quotient must be below 2^64, that is
-// dividend < divisor * 2^64. Gives the quotient and leaves the remainder in `dividend`.
+// Divides `dividend` by `divisor`; gives the quotient and leaves the remainder in `dividend`.
+// Fails when the divisor is 0 or the quotient would reach 2^64, that is unless
+// dividend < divisor * 2^64.
 std::uint64_t divideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& divisor) noexcept;

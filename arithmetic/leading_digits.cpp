@@ -2,9 +2,13 @@
 
 #include "big_unsigned.h"
 #include "extended_format.h"
+#include "precondition.h"
 
 #include <bit>
 #include <optional>
+
+static_assert(kLowestBinaryExponent == lowestBitExponent(1));
+static_assert(kHighestBinaryExponent == lowestBitExponent(kLargestFiniteBiasedExponent));
 
 namespace {
 
@@ -102,11 +106,19 @@ std::uint64_t roundHalfToEven(const ScaledValue& value) {
 } // namespace
 
 int floorLog10OfPowerOf2(int exponent) noexcept {
+    requireInRange("floorLog10OfPowerOf2", "exponent", exponent, -kLargestLog10Exponent,
+                   kLargestLog10Exponent);
     // The shift of a negative product rounds towards minus infinity, as floor needs.
     return static_cast<int>((std::int64_t{exponent} * kLog10Of2Shifted32) >> kLog10Shift);
 }
 
 LeadingDigits leadingDigits(std::uint64_t significand, int binaryExponent) noexcept {
+    if ((significand & kIntegerBit) == 0) [[unlikely]] {
+        failPrecondition("leadingDigits", "significand %llu without its top bit",
+                         static_cast<unsigned long long>(significand));
+    }
+    requireInRange("leadingDigits", "binary exponent", binaryExponent, kLowestBinaryExponent,
+                   kHighestBinaryExponent);
     int decimalExponent = estimateDecimalExponent(binaryExponent);
     ScaledValue scaled = scale(significand, binaryExponent, kLeadingDigitCount - decimalExponent);
     if (scaled.integerPart >= kLeadingDigitsLimit) {

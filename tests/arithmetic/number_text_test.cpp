@@ -374,6 +374,36 @@ TEST_F(NumberText, LeadingDigitsAreExactOverTheWholeRange) {
     }
 }
 
+// Outside the normal extended values the scalings would leave the power-of-five table and the
+// big integers' capacity; every build refuses such a call at once and names it.
+TEST(LeadingDigitsDeathTest, RefusesArgumentsOutsideNormalExtendedValues) {
+    struct Case {
+        std::uint64_t significand;
+        int binaryExponent;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kIntegerBit, kHighestBinaryExponent + 1,
+         "leadingDigits: binary exponent 16321 outside \\[-16445, 16320\\]"},
+        {kIntegerBit, kLowestBinaryExponent - 1,
+         "leadingDigits: binary exponent -16446 outside \\[-16445, 16320\\]"},
+        {kIntegerBit, kLargestLog10Exponent,
+         "leadingDigits: binary exponent 16600 outside \\[-16445, 16320\\]"},
+        {kIntegerBit, -20000, "leadingDigits: binary exponent -20000 outside"},
+        {1, 0, "leadingDigits: significand 1 without its top bit"},
+        {kIntegerBit - 1, kLowestBinaryExponent,
+         "leadingDigits: significand 9223372036854775807 without its top bit"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DEATH(leadingDigits(c.significand, c.binaryExponent), c.message)
+            << c.significand << " * 2^" << c.binaryExponent;
+    }
+    EXPECT_DEATH(floorLog10OfPowerOf2(kLargestLog10Exponent + 1),
+                 "floorLog10OfPowerOf2: exponent 16601 outside \\[-16600, 16600\\]");
+    EXPECT_DEATH(floorLog10OfPowerOf2(-kLargestLog10Exponent - 1),
+                 "floorLog10OfPowerOf2: exponent -16601 outside");
+}
+
 // The band just above the smallest normal extended value, whose 15-digit text lies below it:
 // that text reads back as a subnormal value, and a subnormal value is written "0".
 constexpr const char* kBelowSmallestNormal = "3,36210314311209E-4932";
