@@ -5,6 +5,7 @@
 #include "controls/control_fonts.h"
 #include "controls/page_focus.h"
 #include "controls/radio_tab_stops.h"
+#include "controls/visible_entry.h"
 #include "illustrations/icon.h"
 #include "illustrations/pictures.h"
 
@@ -49,7 +50,8 @@ void RichteGitterEin(TStringGrid& gitter, const QString& verknuepfung, int seite
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     // What the Designer form cannot hold: pixel fonts, the radio button measures, the pictures,
-    // the icon, radio tab stops, the focus policy of the tab bar and the focus on a page change.
+    // the icon, radio tab stops, the focus policy of the tab bar, the focus on a page change and
+    // entry fields without invisible characters.
     SetzeSchriften(*this);
     SetzeKlassischeRadiomasse(*this);
     imEinzeln->setPixmap(QPixmap::fromImage(BildEinzeln()));
@@ -68,6 +70,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     PageControl1->setFocusPolicy(Qt::TabFocus);
     PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
     HalteFokusInDenSeiten(*PageControl1);
+    for (QLineEdit* feld : {eGroesse1, eFehler1, eGroesse2, eFehler2})
+        ZeigeNurSichtbares(*feld);
 
     FormCreate(this);
     VerbindeEreignisse();

@@ -6,6 +6,7 @@
 #include "shown_window_test.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -158,6 +159,33 @@ TEST_F(EntryHandling, KeyboardOnlyFromStartFillsEveryGridWithTheWorkedExample) {
         for (int spalte = 0; spalte < G(g)->colCount(); ++spalte) {
             EXPECT_EQ(G(g)->cell(spalte, 8), "") << g;
         }
+    }
+}
+
+// What looks like 12,5 and 3 after a paste is read as 12,5 and 3: the line break copied with a
+// cell and the direction marks of a right-to-left text do not reach the reader.
+TEST_F(EntryHandling, PastedEntriesAreReadAsTheyShow) {
+    struct Fall {
+        const char* feld;
+        QString eingefuegt;
+        QString gezeigt;
+        const char* gitter;
+        int spalte;
+        Spalte figuren;
+    };
+    const Fall faelle[] = {
+        {"eGroesse1", "12,5\n", "12,5", "sgEinzeln", 1, kGroesse12_5},
+        {"eGroesse2", "\u200F3\u200E", "3", "sgSumme", 2, kGroesse3},
+    };
+    for (const Fall& f : faelle) {
+        QTest::mouseClick(E(f.feld), Qt::LeftButton);
+        ASSERT_EQ(Fokus(), E(f.feld));
+        QGuiApplication::clipboard()->setText(f.eingefuegt);
+        Taste(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(E(f.feld)->text(), f.gezeigt) << f.feld;
+        Tab();
+        EXPECT_EQ(Hinweis(), "") << f.feld;
+        EXPECT_EQ(Lies(f.gitter, f.spalte), f.figuren) << f.feld;
     }
 }
 
