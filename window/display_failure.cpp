@@ -94,7 +94,7 @@ DisplayRequest DisplayRequest::fromEnvironment() {
             qEnvironmentVariable("WAYLAND_DISPLAY")};
 }
 
-bool DisplayRequest::isEmpty() const {
+bool DisplayRequest::namesNoDisplay() const {
     return platform.isEmpty() && xDisplay.isEmpty() && waylandDisplay.isEmpty();
 }
 

@@ -15,7 +15,7 @@ struct DisplayRequest {
     QString waylandDisplay;
 
     static DisplayRequest fromEnvironment();
-    bool isEmpty() const;
+    bool namesNoDisplay() const;
 };
 
 // Takes the request and the platform plugins Qt reported as not found; gives one German line,

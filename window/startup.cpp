@@ -12,7 +12,7 @@
 
 int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& nachDemZeigen) {
     const DisplayRequest request = DisplayRequest::fromEnvironment();
-    if (request.isEmpty()) {
+    if (request.namesNoDisplay()) {
         std::fputs(missingDisplayLine(request, {}).c_str(), stderr);
         return 1;
     }

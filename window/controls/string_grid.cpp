@@ -51,16 +51,16 @@ void TStringGrid::setRowCount(int count) {
     update();
 }
 
-bool TStringGrid::contains(int col, int row) const {
+bool TStringGrid::holdsCell(int col, int row) const {
     return col >= 0 && col < colCount() && row >= 0 && row < rowCount();
 }
 
 QString TStringGrid::cell(int col, int row) const {
-    return contains(col, row) ? texts_[std::size_t(row * colCount() + col)] : QString();
+    return holdsCell(col, row) ? texts_[std::size_t(row * colCount() + col)] : QString();
 }
 
 void TStringGrid::setCell(int col, int row, const QString& text) {
-    if (!contains(col, row))
+    if (!holdsCell(col, row))
         return;
     QString& stored = texts_[std::size_t(row * colCount() + col)];
     if (stored == text)
@@ -137,7 +137,7 @@ void TStringGrid::setDescriber(Describer describer) {
 }
 
 QString TStringGrid::description(int col, int row) const {
-    return describer_ && contains(col, row) ? describer_(col, row) : QString();
+    return describer_ && holdsCell(col, row) ? describer_(col, row) : QString();
 }
 
 QPoint TStringGrid::cellAt(QPoint pos) const {
@@ -155,7 +155,7 @@ QPoint TStringGrid::cellAt(QPoint pos) const {
 }
 
 QRect TStringGrid::cellRect(int col, int row) const {
-    if (!contains(col, row))
+    if (!holdsCell(col, row))
         return {};
     return {colLeft(col), rowTop(row), colWidth(col), rowHeight(row)};
 }

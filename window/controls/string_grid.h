@@ -93,7 +93,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool contains(int col, int row) const;
+    bool holdsCell(int col, int row) const;
     int colLeft(int col) const;
     int rowTop(int row) const;
     // The free cell under a widget point, clamped into the free cells; for the mouse.
