@@ -24,7 +24,7 @@ constexpr int kSchreibfolge[] = {kZeileWert,
                                  kZeileSchwankungsbreiteProzent};
 
 constexpr const char* kNichtBerechenbar = "x";
-constexpr Extended kProzent = 100;
+const Extended kProzent = 100;
 
 void Schreibe(Zellen& gitter, int zeile, Extended x) {
     gitter.Schreibe(kSpalte, zeile, ZahlZuText(x));

@@ -14,7 +14,7 @@ constexpr int kGueltig = 0;
 constexpr int kUngueltig = -1;
 
 constexpr double kHalbeEinheit = 0.5;
-constexpr Extended kZehn = 10;
+const Extended kZehn = 10;
 
 // The text's value rounded to double, or nothing when the conversion refuses the text or the
 // value is too large for a finite double.

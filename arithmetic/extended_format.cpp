@@ -28,8 +28,10 @@ Extended fromBits(ExtendedBits bits) noexcept {
     const auto signAndExponent = static_cast<std::uint16_t>((bits.negative ? kSignBit : 0) |
                                                             (bits.biasedExponent & kExponentMask));
     Extended x = 0;
-    std::memcpy(&x, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&x) + kSignAndExponentOffset, &signAndExponent,
+    // Bytes into a trivially copyable value, whichever type Extended is.
+    void* bytes = &x;
+    std::memcpy(bytes, &bits.significand, sizeof bits.significand);
+    std::memcpy(static_cast<unsigned char*>(bytes) + kSignAndExponentOffset, &signAndExponent,
                 sizeof signAndExponent);
     return x;
 }

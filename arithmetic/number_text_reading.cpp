@@ -172,7 +172,11 @@ Extended roundWithCLibrary(std::string_view head, std::string_view tail, std::in
     return value;
 }
 
-constexpr std::array<Extended, kFastPathScale + 1> kExactPowersOf10 = [] {
+bool isFinite(Extended x) {
+    return bitsOf(x).biasedExponent != kSpecialBiasedExponent;
+}
+
+const std::array<Extended, kFastPathScale + 1> kExactPowersOf10 = [] {
     std::array<Extended, kFastPathScale + 1> powers{};
     Extended power = 1;
     for (Extended& p : powers) {
@@ -210,7 +214,7 @@ bool integerOfAllDigitsIsFinite(const DecimalValue& value) {
         return false;
     }
     const std::int64_t integerScale = value.integerDigits - value.digitCount();
-    return !std::isinf(roundWithCLibrary(value.head, value.tail, integerScale));
+    return isFinite(roundWithCLibrary(value.head, value.tail, integerScale));
 }
 
 // Gives the magnitude rounded to extended, or nothing when it leaves the extended range.
@@ -219,7 +223,7 @@ std::optional<Extended> roundToExtended(const DecimalValue& value) {
         return exact;
     }
     const Extended rounded = roundWithCLibrary(value.head, value.tail, value.scale);
-    if (std::isinf(rounded)) {
+    if (!isFinite(rounded)) {
         return std::nullopt;
     }
     return rounded;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Extended kProzent = 100;
+const Extended kProzent = 100;
 
 // The four figures both derivation rules share, once Wert and AbsoluterFehler are stored.
 // Each store happens before the next step reads it, so a later step sees the rounded double.

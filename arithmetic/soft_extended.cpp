@@ -329,6 +329,29 @@ SoftExtended::operator double() const noexcept {
     return x;
 }
 
+SoftExtended::operator long double() const noexcept {
+    if constexpr (LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384) {
+        long double x = 0;
+        std::memcpy(&x, &significand_, sizeof significand_);
+        std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand_, &signAndExponent_,
+                    sizeof signAndExponent_);
+        return x;
+    } else if constexpr (LDBL_MANT_DIG <= 53) {
+        return static_cast<double>(*this);
+    } else {
+        const Unpacked u = unpack(*this);
+        long double magnitude = std::numeric_limits<long double>::quiet_NaN();
+        if (u.kind == Kind::Zero) {
+            magnitude = 0;
+        } else if (u.kind == Kind::Infinity) {
+            magnitude = std::numeric_limits<long double>::infinity();
+        } else if (u.kind == Kind::Finite) {
+            magnitude = std::ldexp(static_cast<long double>(u.significand), u.exponent);
+        }
+        return u.negative ? -magnitude : magnitude;
+    }
+}
+
 SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) noexcept {
     return add(a, b, false);
 }

@@ -23,7 +23,8 @@
 
 class SoftExtended {
 public:
-    SoftExtended() = default; // +0
+    // Uninitialized as a long double would be; SoftExtended{} is +0.
+    SoftExtended() = default;
 
     // Exact: every double is an extended value.
     SoftExtended(double x) noexcept;
@@ -47,6 +48,8 @@ public:
 
     // Rounded to nearest, ties to even, subnormals included; beyond the double range infinity.
     explicit operator double() const noexcept;
+    // Exact where long double is the x87 format or wider; rounded as to double where it is one.
+    explicit operator long double() const noexcept;
 
     // Each rounded once to nearest, ties to even; never traps (x / 0 is infinity, 0 / 0 NaN).
     friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) noexcept;
@@ -80,9 +83,13 @@ private:
         return isNegative(value) ? 0 - bits : bits;
     }
 
-    std::uint64_t significand_ = 0;
-    std::uint16_t signAndExponent_ = 0;
+    std::uint64_t significand_;
+    std::uint16_t signAndExponent_;
 };
+
+// Trivial like long double, and in the x87 layout in memory, significand first, so that code
+// copying the bytes of a value sees the same fields in either type.
+static_assert(std::is_trivial_v<SoftExtended> && std::is_standard_layout_v<SoftExtended>);
 
 template <> class std::numeric_limits<SoftExtended> {
 public:
@@ -94,6 +101,7 @@ public:
     static constexpr bool has_infinity = true;
     static constexpr bool has_quiet_NaN = true;
     static constexpr bool has_signaling_NaN = true;
+    static constexpr std::float_denorm_style has_denorm = std::denorm_present;
     static constexpr std::float_round_style round_style = std::round_to_nearest;
     static constexpr int radix = 2;
     static constexpr int digits = 64;

@@ -133,7 +133,8 @@ void timeZahlZuText(benchmark::State& state, const std::vector<Extended>& values
 void timeSnprintf(benchmark::State& state, const std::vector<Extended>& values) {
     runOver(state, values, [](Extended x) {
         char text[48];
-        benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.17Le", x));
+        benchmark::DoNotOptimize(
+            std::snprintf(text, sizeof text, "%.17Le", static_cast<long double>(x)));
         benchmark::DoNotOptimize(text);
     });
 }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -22,9 +22,9 @@ const Encoding kEncodings[] = {
     {"0.1", 0.1L, {false, 16379, 0xcccc'cccc'cccc'cccd}},
     {"0", 0.0L, {false, 0, 0}},
     {"-0", -0.0L, {true, 0, 0}},
-    {"smallest normal", LDBL_MIN, {false, 1, kIntegerBit}},
-    {"smallest subnormal", LDBL_TRUE_MIN, {false, 0, 1}},
-    {"largest", LDBL_MAX, {false, 32766, ~std::uint64_t{0}}},
+    {"smallest normal", std::numeric_limits<Extended>::min(), {false, 1, kIntegerBit}},
+    {"smallest subnormal", std::numeric_limits<Extended>::denorm_min(), {false, 0, 1}},
+    {"largest", std::numeric_limits<Extended>::max(), {false, 32766, ~std::uint64_t{0}}},
     {"infinity", INFINITY, {false, 32767, kIntegerBit}},
     {"negative infinity", -INFINITY, {true, 32767, kIntegerBit}},
 };
@@ -38,22 +38,28 @@ TEST(ExtendedFormat, TakesValuesApartAndPutsThemTogether) {
         EXPECT_EQ(bits.significand, e.bits.significand);
         const Extended back = fromBits(e.bits);
         EXPECT_EQ(back, e.value);
-        EXPECT_EQ(std::signbit(back), e.bits.negative);
+        // The sign as arithmetic sees it: 1 / -0 is -infinity.
+        EXPECT_EQ(back < 0 || (back == 0 && 1 / back < 0), e.bits.negative);
     }
     const ExtendedBits nan = bitsOf(NAN);
     EXPECT_EQ(nan.biasedExponent, kSpecialBiasedExponent);
-    EXPECT_TRUE(std::isnan(fromBits(nan)));
+    const Extended back = fromBits(nan);
+    EXPECT_NE(back, back);
 }
 
 // A finite value is its significand times 2 to the exponent of its lowest bit.
 TEST(ExtendedFormat, SignificandTimesPowerOfTwoGivesTheValue) {
     for (const Encoding& e : kEncodings) {
-        if (!std::isfinite(e.value)) {
+        if (e.bits.biasedExponent == kSpecialBiasedExponent) {
             continue;
         }
         SCOPED_TRACE(e.what);
-        const Extended magnitude = std::ldexp(static_cast<Extended>(e.bits.significand),
-                                              lowestBitExponent(e.bits.biasedExponent));
+        // Halving or doubling step by step is exact: every step lies between the significand
+        // and the value.
+        Extended magnitude = e.bits.significand;
+        for (int k = lowestBitExponent(e.bits.biasedExponent); k != 0; k += k < 0 ? 1 : -1) {
+            magnitude *= k < 0 ? 0.5 : 2.0;
+        }
         EXPECT_EQ(e.bits.negative ? -magnitude : magnitude, e.value);
     }
     EXPECT_EQ(lowestBitExponent(0), lowestBitExponent(1));

@@ -18,13 +18,17 @@
 namespace {
 
 constexpr int kLowestPowerOfTen = -4951; // below the smallest subnormal
-constexpr int kHighestPowerOfTen = 4932; // the largest below LDBL_MAX
+constexpr int kHighestPowerOfTen = 4932; // the largest below the largest value
 constexpr int kShownMismatches = 10;
 
 struct Case {
-    long double value;
+    Extended value;
     char separator;
 };
+
+bool isFinite(Extended x) {
+    return bitsOf(x).biasedExponent != kSpecialBiasedExponent;
+}
 
 // Renders every case and compares it with the oracle; lists the first mismatches.
 void expectOracleTexts(const std::vector<Case>& cases) {
@@ -42,17 +46,17 @@ void expectOracleTexts(const std::vector<Case>& cases) {
 }
 
 // x and its neighbours up to `steps` units in the last place on each side.
-void addNeighbourhood(std::vector<Case>& cases, long double x, int steps, char separator) {
-    if (!std::isfinite(x)) {
+void addNeighbourhood(std::vector<Case>& cases, Extended x, int steps, char separator) {
+    if (!isFinite(x)) {
         return;
     }
-    long double below = x, above = x;
+    Extended below = x, above = x;
     cases.push_back({x, separator});
     for (int i = 0; i < steps; ++i) {
-        below = std::nextafter(below, 0.0L);
-        above = std::nextafter(above, HUGE_VALL);
+        below = nextTowardZero(below);
+        above = nextAwayFromZero(above);
         cases.push_back({below, separator});
-        if (std::isfinite(above)) {
+        if (isFinite(above)) {
             cases.push_back({above, separator});
         }
     }
@@ -64,7 +68,7 @@ char someSeparator(std::mt19937_64& random) {
 
 TEST(NumberTextOracle, OracleAgreesWithWorkedExamples) {
     struct Example {
-        long double value;
+        Extended value;
         const char* text;
     };
     const Example examples[] = {
@@ -80,10 +84,10 @@ TEST(NumberTextOracle, OracleAgreesWithWorkedExamples) {
         {1e20L, "1E20"},
         {1e600L, "1E600"},
         {1200.0L, "1200"},
-        {2.0L / 3.0L, "0,666666666666667"},
-        {1.0L / 7.0L, "0,142857142857143"},
-        {100.0L / 3.0L, "33,3333333333333"},
-        {static_cast<long double>(3.145) + static_cast<long double>(2.75), "5,895"},
+        {Extended{2} / 3, "0,666666666666667"},
+        {Extended{1} / 7, "0,142857142857143"},
+        {Extended{100} / 3, "33,3333333333333"},
+        {static_cast<Extended>(3.145) + static_cast<Extended>(2.75), "5,895"},
         {-2.5L, "-2,5"},
         {-0.0L, "0"},
         {0x1p-22L, "2,38418579101563E-7"},
@@ -125,7 +129,7 @@ TEST(NumberTextOracle, NearPowersOfTen) {
     std::mt19937_64 random(kOracleSeed + 1);
     std::vector<Case> cases;
     for (int k = kLowestPowerOfTen; k <= kHighestPowerOfTen; ++k) {
-        const long double power = nearestExtended(1, k);
+        const Extended power = nearestExtended(1, k);
         if (power != 0) {
             addNeighbourhood(cases, power, 1, someSeparator(random));
         }
@@ -140,18 +144,18 @@ TEST(NumberTextOracle, TiesAtTheSixteenthDigit) {
     std::vector<Case> cases;
     for (int i = 0; i < 10000; ++i) {
         const std::int64_t leading = draw(random, 100'000'000'000'000, 999'999'999'999'999);
-        const long double tie = static_cast<long double>(leading * 10 + 5);
+        const Extended tie = static_cast<Extended>(leading * 10 + 5);
         cases.push_back({draw(random, 0, 1) ? tie : -tie, ','});
     }
     for (int e = kExtendedFormat.lowestBitExponent; e <= kExtendedFormat.maxExponent; e += 2) {
-        cases.push_back({std::ldexp(1.0L, e), ','});
+        cases.push_back({exactExtended(1, e), ','});
     }
     for (int i = 0; i < 5000; ++i) {
         const std::int64_t leading = draw(random, 100'000'000'000'000, 999'999'999'999'999);
         const int k =
             static_cast<int>(draw(random, kLowestPowerOfTen + 20, kHighestPowerOfTen - 16));
-        const long double nearTie = nearestExtended(BigInt(leading) * 10 + 5, k);
-        if (nearTie != 0 && std::isfinite(nearTie)) {
+        const Extended nearTie = nearestExtended(BigInt(leading) * 10 + 5, k);
+        if (nearTie != 0 && isFinite(nearTie)) {
             addNeighbourhood(cases, nearTie, 1, ',');
         }
     }
@@ -166,7 +170,7 @@ TEST(NumberTextOracle, BordersOfTheForms) {
         addNeighbourhood(cases, nearestExtended(1, k), 200, ',');
     }
     for (int k = kLowestPowerOfTen + 20; k <= kHighestPowerOfTen; ++k) {
-        const long double roundsUp = nearestExtended(9'999'999'999'999'995, k - 15);
+        const Extended roundsUp = nearestExtended(9'999'999'999'999'995, k - 15);
         if (roundsUp != 0) {
             addNeighbourhood(cases, roundsUp, k >= -6 && k <= 16 ? 200 : 1, ',');
         }

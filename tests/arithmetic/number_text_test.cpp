@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@
 namespace {
 
 using NumberText = DecimalCommaTest;
+
+const Extended kSmallestSubnormal = std::numeric_limits<Extended>::denorm_min();
+const Extended kSmallestNormal = std::numeric_limits<Extended>::min();
+const Extended kLargest = std::numeric_limits<Extended>::max();
 
 // The exact decimal digits of m * 2^e for e >= 0, by plain schoolbook arithmetic in base 10^9.
 std::string exactIntegerDigits(unsigned __int128 m, int e) {
@@ -91,11 +96,11 @@ TEST_F(NumberText, WritesTheWorkedExamples) {
         // The choice of form follows the rounded digits.
         {"just below 0.0001", 0.00009999999999999996L, "0,0001"},
         {"2.50", 2.50, "2,5"},
-        {"smallest subnormal extended", LDBL_TRUE_MIN, "0"},
-        {"negative subnormal extended", -LDBL_TRUE_MIN * 1000, "0"},
-        {"smallest normal extended", LDBL_MIN, "3,36210314311209E-4932"},
-        {"largest extended", LDBL_MAX, "1,18973149535723E4932"},
-        {"negative largest extended", -LDBL_MAX, "-1,18973149535723E4932"},
+        {"smallest subnormal extended", kSmallestSubnormal, "0"},
+        {"negative subnormal extended", -kSmallestSubnormal * 1000, "0"},
+        {"smallest normal extended", kSmallestNormal, "3,36210314311209E-4932"},
+        {"largest extended", kLargest, "1,18973149535723E4932"},
+        {"negative largest extended", -kLargest, "-1,18973149535723E4932"},
         {"1e-4000", 1e-4000L, "1E-4000"},
         {"smallest subnormal double", 4.9406564584124654e-324, "4,94065645841247E-324"},
         {"0.1 (double)", 0.1, "0,1"},
@@ -179,8 +184,8 @@ TEST_F(NumberText, ReadsTheAcceptedTexts) {
         {"1E0000000000000000002", 100},
         {"1E499", 1e499L},
         {"1E-999", 1e-999L},
-        {"4E-4951", LDBL_TRUE_MIN},
-        {"1,18973149535723176502E4932", LDBL_MAX},
+        {"4E-4951", kSmallestSubnormal},
+        {"1,18973149535723176502E4932", kLargest},
         {"1234567890123456789", 1234567890123456789.0L},
         {"0,000000000000000000000000001", 1e-27L},
         {"0,1", 0.1L},
@@ -192,8 +197,8 @@ TEST_F(NumberText, ReadsTheAcceptedTexts) {
     }
     const Extended negativeZero = TextZuZahl("-0");
     EXPECT_EQ(negativeZero, 0);
-    EXPECT_TRUE(std::signbit(negativeZero));
-    EXPECT_TRUE(std::signbit(TextZuZahl("-,")));
+    EXPECT_TRUE(bitsOf(negativeZero).negative);
+    EXPECT_TRUE(bitsOf(TextZuZahl("-,")).negative);
 }
 
 TEST_F(NumberText, RefusesOtherTexts) {
@@ -243,14 +248,14 @@ TEST_F(NumberText, ReadsBackTheWorkedRoundTrips) {
     const Extended sumBack = TextZuZahl("5,895");
     EXPECT_EQ(sumBack, 5.895L);
     char digits[64];
-    std::snprintf(digits, sizeof digits, "%.30Lf", sumBack);
+    std::snprintf(digits, sizeof digits, "%.30Lf", static_cast<long double>(sumBack));
     EXPECT_EQ(std::string(digits).substr(0, 24), "5.8949999999999999999826");
 
     const Extended third = Extended{2} / Extended{3};
     ASSERT_EQ(ZahlZuText(third), "0,666666666666667");
     const Extended thirdBack = TextZuZahl("0,666666666666667");
     EXPECT_EQ(thirdBack, 0.666666666666667L);
-    std::snprintf(digits, sizeof digits, "%.30Lf", thirdBack);
+    std::snprintf(digits, sizeof digits, "%.30Lf", static_cast<long double>(thirdBack));
     EXPECT_EQ(std::string(digits).substr(0, 24), "0.6666666666666670000226");
 
     EXPECT_EQ(ZahlZuText(sumBack), "5,895");
@@ -300,7 +305,7 @@ TEST_F(NumberText, ReadsCorrectlyRounded) {
         const std::string ours = digits.substr(0, point) + "," + digits.substr(point) + tail;
         const std::string theirs = digits.substr(0, point) + "." + digits.substr(point) + tail;
         const Extended expected = std::strtold(theirs.c_str(), nullptr);
-        if (std::isinf(expected)) {
+        if (expected == std::numeric_limits<Extended>::infinity()) {
             EXPECT_THROW(TextZuZahl(ours), EConvertError) << ours;
         } else {
             ASSERT_EQ(TextZuZahl(ours), expected) << ours;
@@ -308,11 +313,11 @@ TEST_F(NumberText, ReadsCorrectlyRounded) {
     }
 }
 
-// An integer leaves the extended range where it rounds beyond LDBL_MAX: from LDBL_MAX plus half
-// a unit in its last place, which rounds up because LDBL_MAX is odd.
+// An integer leaves the extended range where it rounds beyond the largest value: from it plus
+// half a unit in its last place, which rounds up because the largest value is odd.
 TEST_F(NumberText, RefusesIntegersFromTheOverflowThreshold) {
     const std::string largest = exactIntegerDigits(~std::uint64_t{0}, 16384 - 64);
-    // (2^65 - 1) * 2^16319 is LDBL_MAX + 2^16319.
+    // (2^65 - 1) * 2^16319 is the largest value + 2^16319.
     const std::string threshold =
         exactIntegerDigits((static_cast<unsigned __int128>(1) << 65) - 1, 16384 - 65);
     ASSERT_EQ(largest.size(), 4933u);
@@ -320,8 +325,8 @@ TEST_F(NumberText, RefusesIntegersFromTheOverflowThreshold) {
     std::string belowThreshold = threshold;
     --belowThreshold.back();
 
-    EXPECT_EQ(TextZuZahl(largest), LDBL_MAX);
-    EXPECT_EQ(TextZuZahl(belowThreshold), LDBL_MAX);
+    EXPECT_EQ(TextZuZahl(largest), kLargest);
+    EXPECT_EQ(TextZuZahl(belowThreshold), kLargest);
     EXPECT_THROW(TextZuZahl(threshold), EConvertError);
     EXPECT_THROW(TextZuZahl(belowThreshold + "0E-1"), EConvertError);
 }
@@ -342,7 +347,7 @@ TEST_F(NumberText, LeavesTheFloatingPointStateAlone) {
     feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_UNDERFLOW);
     EXPECT_THROW(TextZuZahl("1E4999"), EConvertError);
     EXPECT_EQ(TextZuZahl("1E-4999"), 0);
-    const std::string maximum = ZahlZuText(LDBL_MAX);
+    const std::string maximum = ZahlZuText(kLargest);
     const int unmasked = fegetexcept();
     fedisableexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(unmasked, FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_UNDERFLOW);
@@ -364,7 +369,7 @@ TEST_F(NumberText, LeadingDigitsAreExactOverTheWholeRange) {
         }
         const Extended x = fromBits({false, field, significand});
         char printed[64];
-        std::snprintf(printed, sizeof printed, "%.17Le", x);
+        std::snprintf(printed, sizeof printed, "%.17Le", static_cast<long double>(x));
         std::string digits = std::string(1, printed[0]) + std::string(printed + 2, 17);
         const int n = std::atoi(printed + 20) + 1;
 
@@ -409,13 +414,14 @@ TEST(LeadingDigitsDeathTest, RefusesArgumentsOutsideNormalExtendedValues) {
 constexpr const char* kBelowSmallestNormal = "3,36210314311209E-4932";
 
 TEST_F(NumberText, TextsBelowTheSmallestNormalReadBackAsSubnormal) {
-    ASSERT_EQ(ZahlZuText(LDBL_MIN), kBelowSmallestNormal);
+    ASSERT_EQ(ZahlZuText(kSmallestNormal), kBelowSmallestNormal);
     const Extended back = TextZuZahl(kBelowSmallestNormal);
-    EXPECT_EQ(std::fpclassify(back), FP_SUBNORMAL);
+    EXPECT_EQ(bitsOf(back).biasedExponent, 0);
+    EXPECT_NE(back, 0);
     EXPECT_EQ(ZahlZuText(back), "0");
     // The first text above it is a normal value again, and round trips.
     const Extended above = TextZuZahl("3,3621031431121E-4932");
-    EXPECT_EQ(std::fpclassify(above), FP_NORMAL);
+    EXPECT_NE(bitsOf(above).biasedExponent, 0);
     EXPECT_EQ(ZahlZuText(above), "3,3621031431121E-4932");
 }
 
@@ -469,7 +475,8 @@ TEST_F(NumberText, RoundTripsUnderThePoint) {
     std::mt19937_64 random(15);
     std::uniform_real_distribution<double> exponents(-12, 27);
     for (int i = 0; i < 20'000; ++i) {
-        expectRoundTrip(std::pow(10.0L, static_cast<Extended>(exponents(random))));
+        // A third of a power of ten: all 64 bits of the significand in use.
+        expectRoundTrip(Extended{std::pow(10.0, exponents(random))} / 3);
     }
 }
 

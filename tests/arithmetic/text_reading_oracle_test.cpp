@@ -32,12 +32,12 @@ struct Reading {
     int scale;
 };
 
-long double exactlyRounded(const Reading& r) {
-    const long double magnitude = r.digits == 0 ? 0.0L : nearestExtended(r.digits, r.scale);
+Extended exactlyRounded(const Reading& r) {
+    const Extended magnitude = r.digits == 0 ? Extended{0} : nearestExtended(r.digits, r.scale);
     return r.negative ? -magnitude : magnitude;
 }
 
-bool sameBits(long double a, long double b) {
+bool sameBits(Extended a, Extended b) {
     return hexBits(a) == hexBits(b);
 }
 
@@ -45,8 +45,8 @@ void expectExactlyRounded(const std::vector<Reading>& readings) {
     int mismatches = 0;
     for (const Reading& r : readings) {
         SetzeDezimaltrenner(r.separator);
-        const long double expected = exactlyRounded(r);
-        long double actual = 0;
+        const Extended expected = exactlyRounded(r);
+        Extended actual = 0;
         std::string failure;
         try {
             actual = TextZuZahl(r.text);
@@ -126,9 +126,9 @@ TEST(TextReadingOracle, TextsNextToMidpoints) {
     std::vector<Reading> readings;
     for (int i = 0; i < 20000; ++i) {
         const int leadingPower = static_cast<int>(draw(random, -8, 26));
-        const long double low =
+        const Extended low =
             nearestExtended(fromDecimal(randomDigits(random, 18)) + 1, leadingPower - 17);
-        const long double high = std::nextafter(low, HUGE_VALL);
+        const Extended high = nextAwayFromZero(low);
         // The midpoint (low + high) / 2 exactly, scaled to 19 digits.
         const Dyadic a = exactValue(low), b = exactValue(high);
         BigInt lowNum, lowDen, highNum, highDen;
@@ -151,7 +151,7 @@ TEST(TextReadingOracle, TextsNextToMidpoints) {
 }
 
 // The number text of x, with the digits and the power of ten it stands for.
-Reading numberTextReading(long double x, char separator, bool negative) {
+Reading numberTextReading(Extended x, char separator, bool negative) {
     Reading r{{}, separator, negative, 0, 0};
     SetzeDezimaltrenner(separator);
     r.text = ZahlZuText(negative ? -x : x);
@@ -173,7 +173,7 @@ Reading numberTextReading(long double x, char separator, bool negative) {
     return r;
 }
 
-bool inModerateRange(long double x) {
+bool inModerateRange(Extended x) {
     const Dyadic exact = exactValue(x);
     return compareWithPowerOfTen(exact, kLowestModeratePower) >= 0 &&
            compareWithPowerOfTen(exact, kHighestModeratePower) < 0;
@@ -184,26 +184,26 @@ bool inModerateRange(long double x) {
 // over the decades of that range, and both ends of the range come along.
 TEST(TextReadingOracle, NumberTextsOfModerateValues) {
     std::mt19937_64 random(kOracleSeed + 12);
-    std::vector<long double> values;
-    long double lowest = nearestExtended(1, kLowestModeratePower);
+    std::vector<Extended> values;
+    Extended lowest = nearestExtended(1, kLowestModeratePower);
     if (!inModerateRange(lowest)) {
-        lowest = std::nextafter(lowest, HUGE_VALL);
+        lowest = nextAwayFromZero(lowest);
     }
     values.push_back(lowest);
-    values.push_back(std::nextafter(nearestExtended(1, kHighestModeratePower), 0.0L));
+    values.push_back(nextTowardZero(nearestExtended(1, kHighestModeratePower)));
     while (values.size() < 20000) {
         // A leading digit of 1 to 9 puts x in [10^k, 10^(k+1)), up to the rounding to extended.
         const int k =
             static_cast<int>(draw(random, kLowestModeratePower, kHighestModeratePower - 1));
         const std::string digits =
             std::to_string(draw(random, 1, 9)) + randomDigits(random, kMaxDigits - 1);
-        const long double x = nearestExtended(fromDecimal(digits), k - (kMaxDigits - 1));
+        const Extended x = nearestExtended(fromDecimal(digits), k - (kMaxDigits - 1));
         if (inModerateRange(x)) {
             values.push_back(x);
         }
     }
     std::vector<Reading> readings;
-    for (long double x : values) {
+    for (Extended x : values) {
         const char separator = draw(random, 0, 1) ? ',' : '.';
         readings.push_back(numberTextReading(x, separator, draw(random, 0, 1) == 1));
     }

@@ -3,6 +3,7 @@
 #include "extended_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -27,11 +28,11 @@ void shiftedQuotient(const BigInt& num, const BigInt& den, int shift, BigInt& qu
 
 } // namespace
 
-bool hasZeroExponentField(long double x) {
+bool hasZeroExponentField(Extended x) {
     return bitsOf(x).biasedExponent == 0;
 }
 
-Dyadic exactValue(long double x) {
+Dyadic exactValue(Extended x) {
     const ExtendedBits bits = bitsOf(x);
     return {bits.negative, bits.significand, lowestBitExponent(bits.biasedExponent)};
 }
@@ -48,9 +49,9 @@ Dyadic exactValue(double x) {
     return {(bits >> 63) != 0, significand, unbiased - kDoubleFractionBits};
 }
 
-long double roundToFormat(const BigInt& num, const BigInt& den, BinaryFormat format) {
+Extended roundToFormat(const BigInt& num, const BigInt& den, BinaryFormat format) {
     if (num == 0) {
-        return 0.0L;
+        return 0;
     }
     // Choose the exponent of the last kept bit so that the quotient has `precision` bits, but
     // never below the lowest subnormal bit.
@@ -77,9 +78,9 @@ long double roundToFormat(const BigInt& num, const BigInt& den, BinaryFormat for
         ++lastBit;
     }
     if (lastBit + format.precision - 1 > format.maxExponent) {
-        return std::numeric_limits<long double>::infinity();
+        return fromBits({false, kSpecialBiasedExponent, kIntegerBit});
     }
-    return std::ldexp(static_cast<long double>(quotient.convert_to<std::uint64_t>()), lastBit);
+    return exactExtended(quotient.convert_to<std::uint64_t>(), lastBit);
 }
 
 BigInt fromDecimal(const std::string& digits) {
@@ -129,7 +130,20 @@ int compareWithPowerOfTen(const Dyadic& x, int k) {
     return num < den ? -1 : (num == den ? 0 : 1);
 }
 
-long double nearestExtended(const BigInt& digits, int k) {
+Extended nearestExtended(const BigInt& digits, int k) {
     return k >= 0 ? roundToFormat(digits * powerOfTen(k), 1, kExtendedFormat)
                   : roundToFormat(digits, powerOfTen(-k), kExtendedFormat);
+}
+
+Extended exactExtended(std::uint64_t significand, int exponent) {
+    if (significand == 0) {
+        return 0;
+    }
+    // Shift the top bit into the integer bit, then back down as far as a subnormal needs.
+    const int shift = std::countl_zero(significand);
+    const int biased = exponent - shift - lowestBitExponent(1) + 1;
+    if (biased >= 1) {
+        return fromBits({false, static_cast<std::uint16_t>(biased), significand << shift});
+    }
+    return fromBits({false, 0, (significand << shift) >> (1 - biased)});
 }

@@ -21,10 +21,10 @@ struct Dyadic {
 
 // The exact value of a finite x87 extended value, read from its 80 bits (subnormals and
 // pseudo-denormals included). Non-finite values and unnormals must not be passed.
-Dyadic exactValue(long double x);
+Dyadic exactValue(Extended x);
 
 // True for zero, subnormals and pseudo-denormals: the values whose exponent field is 0.
-bool hasZeroExponentField(long double x);
+bool hasZeroExponentField(Extended x);
 
 // The same for a finite double.
 Dyadic exactValue(double x);
@@ -42,9 +42,9 @@ inline constexpr BinaryFormat kExtendedFormat{kSignificandBits, lowestBitExponen
 inline constexpr BinaryFormat kDoubleFormat{53, -1074, 1023};
 
 // Takes num / den > 0 (or num = 0); gives it rounded to nearest, ties to even, in `format`,
-// subnormals included, as a long double (exact for both formats). Gives +infinity beyond the
-// format's range.
-long double roundToFormat(const BigInt& num, const BigInt& den, BinaryFormat format);
+// subnormals included, as an extended value (exact for both formats). Gives +infinity beyond
+// the format's range.
+Extended roundToFormat(const BigInt& num, const BigInt& den, BinaryFormat format);
 
 // Gives the integer that a string of decimal digits denotes (leading zeros are just zeros).
 BigInt fromDecimal(const std::string& digits);
@@ -62,4 +62,7 @@ BigInt roundHalfEven(const BigInt& num, const BigInt& den);
 int compareWithPowerOfTen(const Dyadic& x, int k);
 
 // The extended value nearest to digits * 10^k (digits > 0), ties to even.
-long double nearestExtended(const BigInt& digits, int k);
+Extended nearestExtended(const BigInt& digits, int k);
+
+// Gives the finite extended value significand * 2^exponent, which must be one, from its bits.
+Extended exactExtended(std::uint64_t significand, int exponent);

@@ -81,7 +81,7 @@ std::string scientificForm(const std::string& digits, int n, char separator) {
 
 } // namespace
 
-std::string expectedNumberText(long double x, char separator) {
+std::string expectedNumberText(Extended x, char separator) {
     const Dyadic exact = exactValue(x);
     if (hasZeroExponentField(x)) {
         return "0";
