@@ -1,5 +1,7 @@
 #include "soft_extended.h"
 
+#include "binary_rounding.h"
+
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -13,33 +15,21 @@ using Wide = unsigned __int128;
 constexpr int kWideBits = 128;
 constexpr int kLimbBits = 64;
 constexpr std::uint16_t kSignBit = 0x8000;
-constexpr int kSpecialField = 0x7fff; // infinities and NaNs
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr int kSpecialField = kSpecialBiasedExponent; // infinities and NaNs
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 // The x87's "real indefinite", the result of every invalid operation.
 constexpr std::uint16_t kDefaultNaNSignAndExponent = kSignBit | kSpecialField;
 constexpr std::uint64_t kDefaultNaNSignificand = kIntegerBit | kQuietBit;
 
-int bitWidth(Wide x) {
-    const auto high = static_cast<std::uint64_t>(x >> kLimbBits);
-    return high != 0 ? kLimbBits + std::bit_width(high)
-                     : std::bit_width(static_cast<std::uint64_t>(x));
-}
-
-// A binary format as the rounding sees it: value = significand * 2^exponent.
-struct Format {
-    int precision;
-    int lowestExponent; // exponent of the lowest subnormal bit
-    int fieldOffset;    // biased exponent field of a normal value minus its exponent
-    int specialField;   // exponent field of infinities and NaNs
-};
-
-constexpr Format kExtended{64, -16445, 16383 + 63, kSpecialField};
-constexpr Format kDouble{53, -1074, 1023 + 52, 0x7ff};
+// A normal value m * 2^e has the biased exponent e + this offset.
+constexpr int kExtendedOffset = kExponentBias + kSignificandBits - 1;
+constexpr RoundingFormat kDouble{53, -1074};
+constexpr int kDoubleOffset = 1023 + 52;
+constexpr int kDoubleSpecialField = 0x7ff;
 constexpr int kDoubleFractionBits = 52;
 constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
 constexpr std::uint64_t kDoubleQuietBit = std::uint64_t{1} << (kDoubleFractionBits - 1);
-constexpr int kDoubleToExtendedShift = kExtended.precision - 1 - kDoubleFractionBits;
+constexpr int kDoubleToExtendedShift = kSignificandBits - 1 - kDoubleFractionBits;
 
 enum class Kind { Zero, Finite, Infinity, NaN, Invalid };
 
@@ -69,49 +59,13 @@ Unpacked unpack(const SoftExtended& x) {
         }
         // Subnormals and pseudo-denormals scale like the smallest normal exponent.
         const int shift = std::countl_zero(significand);
-        return {negative, Kind::Finite, significand << shift, kExtended.lowestExponent - shift};
+        return {negative, Kind::Finite, significand << shift,
+                kExtendedRounding.lowestExponent - shift};
     }
     if (!integerBit) {
         return {negative, Kind::Invalid, significand, 0};
     }
-    return {negative, Kind::Finite, significand, field - kExtended.fieldOffset};
-}
-
-// A significand rounded to a format: value = significand * 2^exponent, the significand below
-// 2^precision, full width unless the value is subnormal.
-struct Rounded {
-    std::uint64_t significand;
-    int exponent;
-};
-
-// Rounds significand * 2^exponent (significand not 0; its bit 0 may stand for further bits
-// that are not 0, as long as at least two bits lie below the rounding point) to nearest, ties
-// to even, in the precision and subnormal range of `format`. Range above is the caller's.
-Rounded roundToFormat(Wide significand, int exponent, const Format& format) {
-    const int width = bitWidth(significand);
-    int drop = width - format.precision;
-    if (exponent + drop < format.lowestExponent) {
-        drop = format.lowestExponent - exponent;
-    }
-    if (drop <= 0) {
-        return {static_cast<std::uint64_t>(significand << -drop), exponent + drop};
-    }
-    if (drop > kWideBits) {
-        return {0, exponent + drop}; // below half the lowest subnormal bit
-    }
-    const Wide kept = drop == kWideBits ? 0 : significand >> drop;
-    const Wide rest = drop == kWideBits ? significand : significand & ((Wide{1} << drop) - 1);
-    const Wide half = Wide{1} << (drop - 1);
-    Wide result = kept;
-    if (rest > half || (rest == half && (kept & 1) != 0)) {
-        ++result;
-    }
-    exponent += drop;
-    if (result == Wide{1} << format.precision) {
-        result >>= 1;
-        ++exponent;
-    }
-    return {static_cast<std::uint64_t>(result), exponent};
+    return {negative, Kind::Finite, significand, field - kExtendedOffset};
 }
 
 SoftExtended zero(bool negative) {
@@ -127,16 +81,9 @@ SoftExtended defaultNaN() {
 }
 
 SoftExtended roundToExtended(bool negative, Wide significand, int exponent) {
-    const Rounded r = roundToFormat(significand, exponent, kExtended);
-    const std::uint16_t sign = negative ? kSignBit : 0;
-    if ((r.significand & kIntegerBit) == 0) {
-        return SoftExtended::fromBits(sign, r.significand); // subnormal or 0
-    }
-    const int field = r.exponent + kExtended.fieldOffset;
-    if (field >= kSpecialField) {
-        return infinity(negative);
-    }
-    return SoftExtended::fromBits(static_cast<std::uint16_t>(sign | field), r.significand);
+    const ExtendedBits bits = roundToExtendedBits(negative, significand, exponent);
+    return SoftExtended::fromBits((negative ? kSignBit : 0) | bits.biasedExponent,
+                                  bits.significand);
 }
 
 bool isNaNOrInvalid(const Unpacked& x) {
@@ -229,10 +176,10 @@ SoftExtended::SoftExtended(double x) noexcept {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     const bool negative = (bits >> 63) != 0;
-    const int field = static_cast<int>((bits >> kDoubleFractionBits) & kDouble.specialField);
+    const int field = static_cast<int>((bits >> kDoubleFractionBits) & kDoubleSpecialField);
     const std::uint64_t fraction = bits & kDoubleFractionMask;
     const std::uint16_t sign = negative ? kSignBit : 0;
-    if (field == kDouble.specialField) {
+    if (field == kDoubleSpecialField) {
         // A signalling NaN arrives quieted, as the x87 loads it.
         const std::uint64_t payload =
             fraction == 0 ? 0 : (fraction << kDoubleToExtendedShift) | kQuietBit;
@@ -244,7 +191,7 @@ SoftExtended::SoftExtended(double x) noexcept {
         return;
     }
     const std::uint64_t significand = field == 0 ? fraction : fraction | kIntegerBit >> 11;
-    const int exponent = (field == 0 ? 1 : field) - kDouble.fieldOffset;
+    const int exponent = (field == 0 ? 1 : field) - kDoubleOffset;
     *this = roundToExtended(negative, significand, exponent);
 }
 
@@ -290,8 +237,7 @@ SoftExtended SoftExtended::fromInteger(bool negative, std::uint64_t magnitude) n
 SoftExtended::operator double() const noexcept {
     const Unpacked u = unpack(*this);
     const std::uint64_t sign = u.negative ? std::uint64_t{1} << 63 : 0;
-    const std::uint64_t specialExponent = std::uint64_t{kDouble.specialField}
-                                          << kDoubleFractionBits;
+    const std::uint64_t specialExponent = std::uint64_t{kDoubleSpecialField} << kDoubleFractionBits;
     std::uint64_t bits = sign;
     switch (u.kind) {
     case Kind::Zero:
@@ -309,13 +255,13 @@ SoftExtended::operator double() const noexcept {
                specialExponent | kDoubleQuietBit;
         break;
     case Kind::Finite: {
-        const Rounded r = roundToFormat(u.significand, u.exponent, kDouble);
+        const RoundedSignificand r = roundSignificand(u.significand, u.exponent, kDouble);
         if ((r.significand >> kDoubleFractionBits) == 0) {
             bits |= r.significand; // subnormal or 0
             break;
         }
-        const int field = r.exponent + kDouble.fieldOffset;
-        if (field >= kDouble.specialField) {
+        const int field = r.exponent + kDoubleOffset;
+        if (field >= kDoubleSpecialField) {
             bits |= specialExponent;
             break;
         }
