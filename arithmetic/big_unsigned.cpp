@@ -2,6 +2,7 @@
 
 #include "precondition.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -13,6 +14,30 @@ constexpr int kLimbBits = 64;
 BigUnsigned::BigUnsigned(std::uint64_t value) noexcept {
     limbs_[0] = value;
     size_ = value != 0 ? 1 : 0;
+}
+
+BigUnsigned::BigUnsigned(const BigUnsigned& other) noexcept : size_(other.size_) {
+    std::copy_n(other.limbs_.begin(), size_, limbs_.begin());
+}
+
+BigUnsigned& BigUnsigned::operator=(const BigUnsigned& other) noexcept {
+    size_ = other.size_;
+    std::copy_n(other.limbs_.begin(), size_, limbs_.begin());
+    return *this;
+}
+
+void BigUnsigned::add(std::uint64_t addend) noexcept {
+    for (int i = 0; addend != 0; ++i) {
+        if (i == size_) {
+            if (size_ == kLimbs) [[unlikely]] {
+                failPrecondition("BigUnsigned::add", "sum with %llu beyond %d bits",
+                                 static_cast<unsigned long long>(addend), kCapacityBits);
+            }
+            limbs_[size_++] = 0;
+        }
+        limbs_[i] += addend;
+        addend = limbs_[i] < addend ? 1 : 0;
+    }
 }
 
 void BigUnsigned::multiply(std::uint64_t factor) noexcept {

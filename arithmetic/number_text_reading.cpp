@@ -1,21 +1,18 @@
 // TextZuZahl in three steps: the text is scanned into its digits and exponent; the digits
 // are reduced to their significant ones and a power of ten; that decimal is rounded to
-// extended, in one exact operation where both factors are exact, else by the C library.
+// extended, in one exact operation where both factors are exact, else with big integers. Both
+// round correctly on every processor, which the C library's long double would not.
 
 #include "number_text.h"
 
+#include "big_unsigned.h"
+#include "binary_rounding.h"
 #include "decimal_separator.h"
 #include "extended_format.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cfenv>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
-#include <new>
 #include <optional>
 
 EConvertError::EConvertError(std::string_view text)
@@ -30,7 +27,10 @@ constexpr int kFastPathDigits = 19; // below 10^19 < 2^64: exact integer
 constexpr int kFastPathScale = 27;  // 10^27 = 5^27 * 2^27 is exact
 // Digits in the integer part of the largest value.
 constexpr std::int64_t kMaxIntegerDigits = kLargestDecimalExponent + 1;
-constexpr std::size_t kExponentTextLength = 21; // "e", a sign and the digits of an int64
+// Below 10^-4951 a value rounds to 0: half the smallest subnormal, 2^-16446, is 1.8 * 10^-4951.
+constexpr int kVanishingDecimalExponent = -4951;
+constexpr std::uint64_t kLimbPowerOf10 = 10'000'000'000'000'000'000u; // 10^19 < 2^64
+constexpr int kLimbBits = 64;
 
 // The pieces of an accepted text: its digits before and after the separator and its exponent.
 struct NumberTextParts {
@@ -149,31 +149,95 @@ DecimalValue significantDigits(const NumberTextParts& parts) {
     return value;
 }
 
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    if (locale == locale_t{}) {
-        throw std::bad_alloc();
+// The digits of both views as one integer, 19 at a time.
+BigUnsigned digitsAsInteger(std::string_view head, std::string_view tail) {
+    BigUnsigned integer;
+    std::uint64_t chunk = 0;
+    std::uint64_t chunkScale = 1;
+    for (std::string_view digits : {head, tail}) {
+        for (char c : digits) {
+            chunk = chunk * 10 + static_cast<std::uint64_t>(c - '0');
+            chunkScale *= 10;
+            if (chunkScale == kLimbPowerOf10) {
+                integer.multiply(chunkScale);
+                integer.add(chunk);
+                chunk = 0;
+                chunkScale = 1;
+            }
+        }
     }
-    return locale;
+    integer.multiply(chunkScale);
+    integer.add(chunk);
+    return integer;
 }
 
-// Digits times a power of ten, rounded correctly to extended by the C library; its overflow
-// gives infinity. Leaves errno and the floating-point environment as it found them.
-Extended roundWithCLibrary(std::string_view head, std::string_view tail, std::int64_t scale) {
-    std::string canonical;
-    canonical.reserve(head.size() + tail.size() + kExponentTextLength);
-    canonical.append(head).append(tail).append("e").append(std::to_string(scale));
-    const int savedErrno = errno;
-    std::fenv_t savedEnvironment;
-    std::feholdexcept(&savedEnvironment);
-    const Extended value = strtold_l(canonical.c_str(), nullptr, cLocale());
-    std::fesetenv(&savedEnvironment);
-    errno = savedErrno;
-    return value;
+// Multiplies by 5^exponent: as one power from the table for a one-limb value, else 5^27 at a
+// time, since there is no product of two big integers.
+void multiplyByPowerOf5(BigUnsigned& value, int exponent) {
+    if (value.bitLength() <= kLimbBits) {
+        const auto factor = static_cast<std::uint64_t>(value.bitsFrom(0));
+        value = BigUnsigned::powerOf5(exponent);
+        value.multiply(factor);
+        return;
+    }
+    for (; exponent >= kLargestLimbPowerOf5; exponent -= kLargestLimbPowerOf5) {
+        value.multiply(limbPowerOf5(kLargestLimbPowerOf5));
+    }
+    value.multiply(limbPowerOf5(exponent));
 }
 
-bool isFinite(Extended x) {
-    return bitsOf(x).biasedExponent != kSpecialBiasedExponent;
+// Rounds digits * 10^scale exactly: the digits as one big integer N, 5^|scale| beside it, and a
+// 64-bit quotient of the two, shifted to full width, with its remainder judged against half the
+// divisor. Gives nothing when the value lies beyond the extended range.
+std::optional<Extended> roundExactly(std::string_view head, std::string_view tail,
+                                     std::int64_t scale) {
+    const auto digitCount = static_cast<std::int64_t>(head.size() + tail.size());
+    // 10^(n+scale-1) <= value < 10^(n+scale): far enough out, the range decides alone.
+    if (digitCount + scale - 1 > kLargestDecimalExponent) {
+        return std::nullopt;
+    }
+    if (digitCount + scale <= kVanishingDecimalExponent) {
+        return Extended{0};
+    }
+    BigUnsigned numerator = digitsAsInteger(head, tail);
+    BigUnsigned denominator(1);
+    if (scale >= 0) {
+        multiplyByPowerOf5(numerator, static_cast<int>(scale));
+    } else {
+        denominator = BigUnsigned::powerOf5(static_cast<int>(-scale));
+    }
+    // numerator / denominator lies in [2^(L-1), 2^(L+1)); times 2^shift in [2^62, 2^64).
+    const int shift = kSignificandBits - 1 - (numerator.bitLength() - denominator.bitLength());
+    if (shift >= 0) {
+        numerator.shiftLeft(shift);
+    } else {
+        denominator.shiftLeft(-shift);
+    }
+    std::uint64_t quotient = divideWithSmallQuotient(numerator, denominator);
+    BigUnsigned& remainder = numerator;
+    int exponent = static_cast<int>(scale) - shift - kSignificandBits;
+    if ((quotient & kIntegerBit) == 0) {
+        // One more quotient bit, from the remainder doubled.
+        remainder.shiftLeft(1);
+        const bool bit = compare(remainder, denominator) >= 0;
+        if (bit) {
+            remainder.subtract(denominator);
+        }
+        quotient = quotient << 1 | (bit ? 1 : 0);
+        --exponent;
+    }
+    const bool inexact = remainder.bitLength() != 0;
+    remainder.shiftLeft(1);
+    const int vsHalf = compare(remainder, denominator);
+    const std::uint64_t fraction = vsHalf > 0    ? kIntegerBit | 1
+                                   : vsHalf == 0 ? kIntegerBit
+                                                 : (inexact ? 1 : 0);
+    const ExtendedBits bits = roundToExtendedBits(
+        false, static_cast<unsigned __int128>(quotient) << kSignificandBits | fraction, exponent);
+    if (bits.biasedExponent == kSpecialBiasedExponent) {
+        return std::nullopt;
+    }
+    return fromBits(bits);
 }
 
 const std::array<Extended, kFastPathScale + 1> kExactPowersOf10 = [] {
@@ -214,7 +278,7 @@ bool integerOfAllDigitsIsFinite(const DecimalValue& value) {
         return false;
     }
     const std::int64_t integerScale = value.integerDigits - value.digitCount();
-    return isFinite(roundWithCLibrary(value.head, value.tail, integerScale));
+    return roundExactly(value.head, value.tail, integerScale).has_value();
 }
 
 // Gives the magnitude rounded to extended, or nothing when it leaves the extended range.
@@ -222,11 +286,7 @@ std::optional<Extended> roundToExtended(const DecimalValue& value) {
     if (auto exact = roundInOneStep(value)) {
         return exact;
     }
-    const Extended rounded = roundWithCLibrary(value.head, value.tail, value.scale);
-    if (!isFinite(rounded)) {
-        return std::nullopt;
-    }
-    return rounded;
+    return roundExactly(value.head, value.tail, value.scale);
 }
 
 // Gives the magnitude of the significant digits, or nothing when the text is refused for its

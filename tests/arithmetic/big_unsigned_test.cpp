@@ -37,7 +37,16 @@ TEST(BigUnsigned, WorksUpToItsLimits) {
     EXPECT_EQ(times(powerOf2(BigUnsigned::kCapacityBits - 65), kLargestLimb).bitLength(),
               BigUnsigned::kCapacityBits - 1);
 
-    EXPECT_EQ(BigUnsigned::powerOf5(BigUnsigned::kLargestPowerOf5).bitLength(), 12'035);
+    EXPECT_EQ(BigUnsigned::powerOf5(BigUnsigned::kLargestPowerOf5).bitLength(), 23'069);
+
+    // A sum carries into a new limb, and through every limb below it.
+    BigUnsigned sum(kLargestLimb);
+    sum.add(1);
+    EXPECT_EQ(compare(sum, powerOf2(64)), 0);
+    BigUnsigned belowFull = powerOf2(BigUnsigned::kCapacityBits - 1);
+    belowFull.subtract(BigUnsigned(1));
+    belowFull.add(1);
+    EXPECT_EQ(compare(belowFull, powerOf2(BigUnsigned::kCapacityBits - 1)), 0);
 
     // divisor * 2^64 - 1 gives the quotient 2^64 - 1 and the remainder divisor - 1.
     const BigUnsigned divisor = BigUnsigned::powerOf5(100);
@@ -59,21 +68,29 @@ TEST(BigUnsignedDeathTest, RefusesCallsPastItsLimits) {
         const char* message;
     };
     const Case cases[] = {
-        {"powerOf5(5184)", [] { BigUnsigned::powerOf5(BigUnsigned::kLargestPowerOf5 + 1); },
-         "BigUnsigned::powerOf5: exponent 5184 outside \\[0, 5183\\]"},
+        {"powerOf5(9936)", [] { BigUnsigned::powerOf5(BigUnsigned::kLargestPowerOf5 + 1); },
+         "BigUnsigned::powerOf5: exponent 9936 outside \\[0, 9935\\]"},
         {"powerOf5(-1)", [] { BigUnsigned::powerOf5(-1); },
-         "BigUnsigned::powerOf5: exponent -1 outside \\[0, 5183\\]"},
+         "BigUnsigned::powerOf5: exponent -1 outside \\[0, 9935\\]"},
         {"a second shift past the capacity",
          [] {
-             BigUnsigned value = powerOf2(12'000);
-             value.shiftLeft(401);
+             BigUnsigned value = powerOf2(24'000);
+             value.shiftLeft(577);
          },
-         "BigUnsigned::shiftLeft: shift 401 outside \\[0, 287\\]"},
+         "BigUnsigned::shiftLeft: shift 577 outside \\[0, 575\\]"},
         {"a negative shift", [] { BigUnsigned(1).shiftLeft(-1); },
-         "BigUnsigned::shiftLeft: shift -1 outside \\[0, 12287\\]"},
+         "BigUnsigned::shiftLeft: shift -1 outside \\[0, 24575\\]"},
         {"a product past the capacity",
          [] { powerOf2(BigUnsigned::kCapacityBits - 1).multiply(2); },
-         "BigUnsigned::multiply: product by 2 beyond 12288 bits"},
+         "BigUnsigned::multiply: product by 2 beyond 24576 bits"},
+        {"a sum past the capacity",
+         [] {
+             BigUnsigned value = powerOf2(BigUnsigned::kCapacityBits - 1);
+             value.subtract(BigUnsigned(1));
+             value.shiftLeft(1);
+             value.add(2);
+         },
+         "BigUnsigned::add: sum with 1 beyond 24576 bits"},
         {"1 - 2", [] { BigUnsigned(1).subtract(BigUnsigned(2)); },
          "BigUnsigned::subtract: subtrahend of 2 bits larger than the value of 1 bits"},
         {"5 - 2^64", [] { BigUnsigned(5).subtract(powerOf2(64)); },

@@ -344,7 +344,9 @@ TEST_F(NumberText, LeavesTheFloatingPointStateAlone) {
     }
     // With the faults unmasked, the reading still masks them and only refuses.
     std::feclearexcept(FE_ALL_EXCEPT);
-    feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_UNDERFLOW);
+    if (feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_UNDERFLOW) == -1) {
+        GTEST_SKIP() << "no floating-point traps on this processor";
+    }
     EXPECT_THROW(TextZuZahl("1E4999"), EConvertError);
     EXPECT_EQ(TextZuZahl("1E-4999"), 0);
     const std::string maximum = ZahlZuText(kLargest);

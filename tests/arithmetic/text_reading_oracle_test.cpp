@@ -1,13 +1,16 @@
 // TextZuZahl against the exactly rounded extended value of the text, found by big-integer
-// arithmetic, for texts of up to 19 digits with |p| <= 27.
+// arithmetic: for texts of up to 19 digits with |p| <= 27, and beyond them for long texts over
+// the whole range, which are read exactly rounded as well.
 
 #include "decimal_separator.h"
+#include "extended_format.h"
 #include "number_text.h"
 #include "oracle/exact_binary.h"
 #include "oracle/oracle_cases.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -206,6 +209,62 @@ TEST(TextReadingOracle, NumberTextsOfModerateValues) {
     for (Extended x : values) {
         const char separator = draw(random, 0, 1) ? ',' : '.';
         readings.push_back(numberTextReading(x, separator, draw(random, 0, 1) == 1));
+    }
+    expectExactlyRounded(readings);
+}
+
+// Texts of 20 to 60 digits with values over the whole range, from those that vanish to 0 up to
+// the largest decade that stays finite. An exponent stays below 500, the rest of the scale is
+// written as zeros before or after the digits.
+TEST(TextReadingOracle, LongTextsOverTheWholeRange) {
+    constexpr int kLargestWrittenExponent = 499;
+    std::mt19937_64 random(kOracleSeed + 13);
+    std::vector<Reading> readings;
+    for (int i = 0; i < 20000; ++i) {
+        const int count = static_cast<int>(draw(random, kMaxDigits + 1, 60));
+        const std::string digits =
+            std::to_string(draw(random, 1, 9)) + randomDigits(random, count - 1);
+        const int scale =
+            static_cast<int>(draw(random, -4952 - count, kLargestDecimalExponent - count));
+        const int exponent = std::clamp(scale, -kLargestWrittenExponent, kLargestWrittenExponent);
+        std::string text = digits;
+        if (scale > exponent) {
+            text += std::string(static_cast<std::size_t>(scale - exponent), '0');
+        } else if (scale < exponent) {
+            // exponent - scale digits after the separator, leading zeros where they are more.
+            const int fraction = exponent - scale;
+            text =
+                fraction <= count
+                    ? digits.substr(0, count - fraction) + "," + digits.substr(count - fraction)
+                    : "," + std::string(static_cast<std::size_t>(fraction - count), '0') + digits;
+        }
+        const bool negative = draw(random, 0, 1) == 1;
+        readings.push_back({(negative ? "-" : "") + text + "E" + std::to_string(exponent), ',',
+                            negative, fromDecimal(digits), scale});
+    }
+    expectExactlyRounded(readings);
+}
+
+// Texts of 4932 digits (the most whose integer stays finite) just below and just above the
+// midpoints at the bottom of the range: between 0 and the smallest subnormal, between the next
+// subnormals, and between the largest subnormal and the smallest normal value. Only the digits
+// far beyond the 64th bit tell the two sides apart.
+TEST(TextReadingOracle, LongTextsNextToTheLowestMidpoints) {
+    constexpr int kMidpointExponent = 16446; // midpoints there are odd multiples of 2^-16446
+    constexpr int kKeptDigits = 4932;
+    const BigInt largestOdd = (BigInt(1) << 64) - 1;
+    std::vector<Reading> readings;
+    for (const BigInt& odd : {BigInt(1), BigInt(3), BigInt(5), BigInt(7), largestOdd}) {
+        // odd * 2^-16446 = odd * 5^16446 * 10^-16446, written out in full.
+        const BigInt midpointDigits =
+            odd * boost::multiprecision::pow(BigInt(5), kMidpointExponent);
+        const std::string exact = midpointDigits.str();
+        const std::string zeros(static_cast<std::size_t>(kMidpointExponent) - exact.size(), '0');
+        const BigInt below = fromDecimal(exact.substr(0, kKeptDigits));
+        const int scale = static_cast<int>(exact.size()) - kKeptDigits - kMidpointExponent;
+        for (const BigInt& digits : {below, BigInt(below + 1)}) {
+            readings.push_back({"0," + zeros + digits.str(), ',', false, digits, scale});
+        }
     }
     expectExactlyRounded(readings);
 }
