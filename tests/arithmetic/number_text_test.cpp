@@ -332,6 +332,9 @@ TEST_F(NumberText, RefusesIntegersFromTheOverflowThreshold) {
 }
 
 TEST_F(NumberText, LeavesTheFloatingPointStateAlone) {
+#if !defined(FE_OVERFLOW) || !defined(__GLIBC__)
+    GTEST_SKIP() << "no floating-point flags, or no glibc to unmask them, on this platform";
+#else
     const char* texts[] = {"1E4999", "1E-4999", "4E-4951", "1,5", "1E-999"};
     for (const char* text : texts) {
         std::feclearexcept(FE_ALL_EXCEPT);
@@ -354,6 +357,7 @@ TEST_F(NumberText, LeavesTheFloatingPointStateAlone) {
     fedisableexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(unmasked, FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_UNDERFLOW);
     EXPECT_EQ(maximum, "1,18973149535723E4932");
+#endif
 }
 
 // The 18 digits of D are checked against the C library, which prints the exact binary value
