@@ -137,12 +137,14 @@ SoftExtended add(const SoftExtended& a, const SoftExtended& b, bool negateB) {
         }
         return infinity(ua.kind == Kind::Infinity ? ua.negative : ub.negative);
     }
-    if (ub.kind == Kind::Zero) {
-        // x + 0 is x; of two zeros only -0 + -0 keeps the minus sign.
-        return ua.kind == Kind::Zero ? zero(ua.negative && ub.negative) : a;
+    if (ua.kind == Kind::Zero && ub.kind == Kind::Zero) {
+        // Of two zeros only -0 + -0 keeps the minus sign.
+        return zero(ua.negative && ub.negative);
     }
-    if (ua.kind == Kind::Zero) {
-        return negateB ? -b : b;
+    // x + 0 is x, encoded afresh: a pseudo-denormal comes out as the normal value it stands for.
+    if (ub.kind == Kind::Zero || ua.kind == Kind::Zero) {
+        const Unpacked& x = ua.kind == Kind::Zero ? ub : ua;
+        return roundToExtended(x.negative, x.significand, x.exponent);
     }
     if (smallerMagnitude(ua, ub)) {
         std::swap(ua, ub);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
               "the reference is the hardware's x87 long double");
@@ -228,6 +229,51 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, SoftExtendedOperation, testing::ValuesIn(kO
                              return std::string(info.param.name);
                          });
 
+std::uint64_t doubleBits(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+// Encodings arithmetic never makes, against random partners on either side: unnormals and
+// pseudo-infinities and pseudo-NaNs are invalid operands, pseudo-denormals count as their value.
+TEST(SoftExtended, TreatsNonCanonicalEncodingsAsHardware) {
+    const Bits odd[] = {
+        {0x3fff, kQuietBit},                 // unnormal
+        {0x0000, kIntegerBit | 1},           // pseudo-denormal
+        {kSignBit, kIntegerBit | kQuietBit}, // negative pseudo-denormal
+        {kSpecialField, 0},                  // pseudo-infinity
+        {kSpecialField, kQuietBit | 1},      // pseudo-NaN
+    };
+    OperandSource source(kSeed + 4);
+    int mismatches = 0;
+    for (const Bits& a : odd) {
+        if (doubleBits(static_cast<double>(hardware(a))) !=
+            doubleBits(static_cast<double>(soft(a)))) {
+            ADD_FAILURE() << hex(a) << " to double";
+        }
+        for (int i = 0; i < 10'000; ++i) {
+            const Bits b = source.operand();
+            if ((hardware(a) < hardware(b)) != (soft(a) < soft(b)) ||
+                (hardware(a) == hardware(b)) != (soft(a) == soft(b))) {
+                ADD_FAILURE() << "comparing " << hex(a) << " with " << hex(b);
+            }
+            for (const Operation& operation : kOperations) {
+                for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+                    const Bits expected = bitsOf(operation.onHardware(hardware(x), hardware(y)));
+                    const Bits actual = bitsOf(operation.inSoftware(soft(x), soft(y)));
+                    if (actual != expected && ++mismatches <= kMismatchesShown) {
+                        ADD_FAILURE()
+                            << hex(x) << " " << operation.name << " " << hex(y) << ": hardware "
+                            << hex(expected) << ", software " << hex(actual);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(SoftExtended, ComparesAsHardware) {
     OperandSource source(kSeed + 1);
     int mismatches = 0;
@@ -251,12 +297,6 @@ TEST(SoftExtended, ComparesAsHardware) {
         }
     }
     EXPECT_EQ(mismatches, 0);
-}
-
-std::uint64_t doubleBits(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
 }
 
 TEST(SoftExtended, RoundsToDoubleAsHardware) {
