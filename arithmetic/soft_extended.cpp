@@ -367,36 +367,66 @@ SoftExtended operator-(const SoftExtended& a) noexcept {
     return SoftExtended::fromBits(a.signAndExponent() ^ kSignBit, a.significand());
 }
 
-bool operator==(const SoftExtended& a, const SoftExtended& b) noexcept {
-    return (a <=> b) == 0;
-}
+namespace {
 
-std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) noexcept {
+enum class Order { Less, Equal, Greater, Unordered };
+
+Order order(const SoftExtended& a, const SoftExtended& b) {
     const Unpacked ua = unpack(a);
     const Unpacked ub = unpack(b);
     if (isNaNOrInvalid(ua) || isNaNOrInvalid(ub)) {
-        return std::partial_ordering::unordered;
+        return Order::Unordered;
     }
     if (ua.kind == Kind::Zero && ub.kind == Kind::Zero) {
-        return std::partial_ordering::equivalent;
+        return Order::Equal;
     }
     if (ua.negative != ub.negative) {
-        return ua.negative ? std::partial_ordering::less : std::partial_ordering::greater;
+        return ua.negative ? Order::Less : Order::Greater;
     }
     // Same sign: order the magnitudes, zero lowest and infinity highest, then mirror below 0.
     const auto rank = [](const Unpacked& u) {
         return u.kind == Kind::Zero ? 0 : u.kind == Kind::Finite ? 1 : 2;
     };
-    std::partial_ordering magnitude = std::partial_ordering::equivalent;
+    Order magnitude = Order::Equal;
     if (rank(ua) != rank(ub)) {
-        magnitude =
-            rank(ua) < rank(ub) ? std::partial_ordering::less : std::partial_ordering::greater;
+        magnitude = rank(ua) < rank(ub) ? Order::Less : Order::Greater;
     } else if (ua.kind == Kind::Finite) {
         if (smallerMagnitude(ua, ub)) {
-            magnitude = std::partial_ordering::less;
+            magnitude = Order::Less;
         } else if (smallerMagnitude(ub, ua)) {
-            magnitude = std::partial_ordering::greater;
+            magnitude = Order::Greater;
         }
     }
-    return ua.negative ? 0 <=> magnitude : magnitude;
+    if (ua.negative && magnitude != Order::Equal) {
+        return magnitude == Order::Less ? Order::Greater : Order::Less;
+    }
+    return magnitude;
+}
+
+} // namespace
+
+bool operator==(const SoftExtended& a, const SoftExtended& b) noexcept {
+    return order(a, b) == Order::Equal;
+}
+
+bool operator!=(const SoftExtended& a, const SoftExtended& b) noexcept {
+    return order(a, b) != Order::Equal;
+}
+
+bool operator<(const SoftExtended& a, const SoftExtended& b) noexcept {
+    return order(a, b) == Order::Less;
+}
+
+bool operator<=(const SoftExtended& a, const SoftExtended& b) noexcept {
+    const Order o = order(a, b);
+    return o == Order::Less || o == Order::Equal;
+}
+
+bool operator>(const SoftExtended& a, const SoftExtended& b) noexcept {
+    return order(a, b) == Order::Greater;
+}
+
+bool operator>=(const SoftExtended& a, const SoftExtended& b) noexcept {
+    const Order o = order(a, b);
+    return o == Order::Greater || o == Order::Equal;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <compare>
-#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -30,7 +28,7 @@ public:
     SoftExtended(double x) noexcept;
 
     // Exact for every integer of up to 64 bits.
-    template <std::integral T>
+    template <class T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
     SoftExtended(T value) noexcept
         : SoftExtended(fromInteger(isNegative(value), magnitude(value))) {}
 
@@ -64,21 +62,27 @@ public:
     SoftExtended& operator/=(const SoftExtended& b) noexcept { return *this = *this / b; }
 
     // IEEE comparisons: -0 equals +0, a NaN is unordered with everything, itself included.
+    // Spelt out rather than as <=>: Qt's moc, which reads headers that include this one, cannot
+    // parse <compare> and <concepts>.
     friend bool operator==(const SoftExtended& a, const SoftExtended& b) noexcept;
-    friend std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) noexcept;
+    friend bool operator!=(const SoftExtended& a, const SoftExtended& b) noexcept;
+    friend bool operator<(const SoftExtended& a, const SoftExtended& b) noexcept;
+    friend bool operator<=(const SoftExtended& a, const SoftExtended& b) noexcept;
+    friend bool operator>(const SoftExtended& a, const SoftExtended& b) noexcept;
+    friend bool operator>=(const SoftExtended& a, const SoftExtended& b) noexcept;
 
 private:
     constexpr SoftExtended(std::uint16_t signAndExponent, std::uint64_t significand) noexcept
         : significand_(significand), signAndExponent_(signAndExponent) {}
     static SoftExtended fromInteger(bool negative, std::uint64_t magnitude) noexcept;
-    template <std::integral T> static constexpr bool isNegative(T value) noexcept {
+    template <class T> static constexpr bool isNegative(T value) noexcept {
         if constexpr (std::is_signed_v<T>) {
             return value < 0;
         } else {
             return false;
         }
     }
-    template <std::integral T> static constexpr std::uint64_t magnitude(T value) noexcept {
+    template <class T> static constexpr std::uint64_t magnitude(T value) noexcept {
         const auto bits = static_cast<std::uint64_t>(value);
         return isNegative(value) ? 0 - bits : bits;
     }
