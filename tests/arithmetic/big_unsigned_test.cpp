@@ -117,7 +117,7 @@ TEST(BigUnsignedDeathTest, RefusesCallsPastItsLimits) {
          "divideWithSmallQuotient: quotient of a 1001-bit dividend by a 2-bit divisor"},
     };
     for (const Case& c : cases) {
-        EXPECT_DEATH(c.run(), c.message) << c.call;
+        EXPECT_DEATH_IF_SUPPORTED(c.run(), c.message) << c.call;
     }
 }
 

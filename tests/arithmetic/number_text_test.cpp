@@ -406,13 +406,13 @@ TEST(LeadingDigitsDeathTest, RefusesArgumentsOutsideNormalExtendedValues) {
          "leadingDigits: significand 9223372036854775807 without its top bit"},
     };
     for (const Case& c : cases) {
-        EXPECT_DEATH(leadingDigits(c.significand, c.binaryExponent), c.message)
+        EXPECT_DEATH_IF_SUPPORTED(leadingDigits(c.significand, c.binaryExponent), c.message)
             << c.significand << " * 2^" << c.binaryExponent;
     }
-    EXPECT_DEATH(floorLog10OfPowerOf2(kLargestLog10Exponent + 1),
-                 "floorLog10OfPowerOf2: exponent 16601 outside \\[-16600, 16600\\]");
-    EXPECT_DEATH(floorLog10OfPowerOf2(-kLargestLog10Exponent - 1),
-                 "floorLog10OfPowerOf2: exponent -16601 outside");
+    EXPECT_DEATH_IF_SUPPORTED(floorLog10OfPowerOf2(kLargestLog10Exponent + 1),
+                              "floorLog10OfPowerOf2: exponent 16601 outside \\[-16600, 16600\\]");
+    EXPECT_DEATH_IF_SUPPORTED(floorLog10OfPowerOf2(-kLargestLog10Exponent - 1),
+                              "floorLog10OfPowerOf2: exponent -16601 outside");
 }
 
 // The band just above the smallest normal extended value, whose 15-digit text lies below it:
