@@ -1,11 +1,13 @@
 #pragma once
 
+#include "picture_data.h"
+
 #include <QImage>
 
-// The fixed pictures beneath the result grids, painted from their rectangle lists. Each is
-// 657 x 121 pixels, QImage::Format_RGB32, and the same at every call. The quotient has none.
-inline constexpr int kBildBreite = 657;
-inline constexpr int kBildHoehe = 121;
+// The fixed pictures beneath the result grids, painted from their rectangle lists
+// (picture_data.h). Each is kBildBreite x kBildHoehe pixels, QImage::Format_RGB32, and the same
+// at every call. The quotient has none.
+QImage Bild(Schaubild bild);
 
 QImage BildEinzeln();
 QImage BildSumme();

@@ -1,0 +1,48 @@
+// The page's binding to the window's core in WebAssembly: plain C functions over the one
+// EngineSession of the page. Each answer stays valid until the next call.
+
+#include "engine_session.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+namespace {
+
+EngineSession& session() {
+    static EngineSession theSession;
+    return theSession;
+}
+
+const char* keep(std::string text) {
+    static std::string last;
+    last = std::move(text);
+    return last.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinFieldEntered() {
+    return keep(session().fieldEntered());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinFieldLeft(int quantity, const char* valueText,
+                                                  const char* errorText) {
+    return keep(session().fieldLeft(quantity, valueText, errorText));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinRadioSelected(const char* button, const char* valueText,
+                                                      const char* errorText) {
+    return keep(session().radioSelected(button, valueText, errorText));
+}
+
+EMSCRIPTEN_KEEPALIVE void tovalinSetDecimalSeparator(int separator) {
+    EngineSession::setDecimalSeparator(static_cast<char>(separator));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinPictures() {
+    return keep(EngineSession::pictures());
+}
+}

@@ -1,0 +1,57 @@
+// Plays event sequences through the window's core and prints each answer, so that a test can
+// compare another view of the core (the page) with the native build. Reads lines from standard
+// input, fields separated by a tab (texts hold neither tab nor line break):
+//   separator <c>                    the decimal separator from now on
+//   reset                            a fresh core, as at start
+//   entered                          an entry field gains the focus
+//   left <1|2> <value> <error>       the focus leaves a field of that quantity
+//   radio <button> <value> <error>   a radio button becomes selected ("rbMan1", ...)
+// Prints one line per event: the answer as JSON (engine_session.h). Exit code 1 with a message
+// for a line it cannot read.
+
+#include "engine_session.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> out(1);
+    for (const char c : line) {
+        if (c == '\t')
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+} // namespace
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    auto session = std::make_unique<EngineSession>();
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+        const std::vector<std::string> f = fields(line);
+        if (f[0] == "separator" && f.size() == 2 && f[1].size() == 1) {
+            EngineSession::setDecimalSeparator(f[1][0]);
+        } else if (f[0] == "reset" && f.size() == 1) {
+            session = std::make_unique<EngineSession>();
+        } else if (f[0] == "entered" && f.size() == 1) {
+            std::cout << session->fieldEntered() << '\n';
+        } else if (f[0] == "left" && f.size() == 4 && (f[1] == "1" || f[1] == "2")) {
+            std::cout << session->fieldLeft(f[1][0] - '0', f[2], f[3]) << '\n';
+        } else if (f[0] == "radio" && f.size() == 4) {
+            std::cout << session->radioSelected(f[1], f[2], f[3]) << '\n';
+        } else {
+            std::cerr << "core_driver: line " << number << " unreadable: " << line << '\n';
+            return 1;
+        }
+    }
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
