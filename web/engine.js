@@ -1,14 +1,14 @@
 // The page's one way to the window's decisions. The page passes on what the user did, as the
 // desktop form passes on Qt's focus and click events, and shows what comes back; it decides
 // nothing itself. The decisions come from the window's core (window/core, Fensterkern) compiled
-// to WebAssembly, whose binding connects through connectEngine(): fieldEntered is FeldBetreten,
-// fieldLeft FeldVerlassen, radioSelected KnopfGewaehlt. Until then the engine is not loaded:
-// every event answers null and the page shows no results.
+// to WebAssembly, whose binding (core_engine.js) connects through connectEngine(): fieldEntered is
+// FeldBetreten, fieldLeft FeldVerlassen, radioSelected KnopfGewaehlt. Until then, and for good
+// when the core fails to load, every event answers null and the page shows no results.
 //
 // An answer is a plain object:
-//   cells:      [{grid, col, row, text}], the grid cells whose text the event set; grid is the
-//               grid's name ("sgSumme"), col and row count from 0 as in the grid, headings
-//               included
+//   cells:      [{grid, col, row, text, working}], the grid cells whose text the event set; grid
+//               is the grid's name ("sgSumme"), col and row count from 0 as in the grid,
+//               headings included; working is how the cell's figure comes about ("" for none)
 //   status:     the text of the status bar's third panel after the event
 //   visibility: {name: shown}, for the error controls whose visibility the event decided
 //               ("eFehler1", "Label1", "rbAbs1", "rbRel1" and the same for quantity 2; the
@@ -16,18 +16,22 @@
 //   fault:      null, or the message of the floating-point fault that ended the event, without
 //               a period ("Gleitkommadivision durch Null"); the page's fault box adds it
 
+export const kWirdGeladen = "wird geladen";
 export const kNichtGeladen = "nicht geladen";
 export const kGeladen = "geladen";
 
 const kPflichtfunktionen = ["fieldEntered", "fieldLeft", "radioSelected", "setDecimalSeparator"];
 
 let kern = null;
+let fehlgeschlagen = false;
 let trenner = ".";
 const beobachter = new Set();
 
-// "geladen" once an engine is connected, else "nicht geladen".
+// "geladen" once an engine is connected; before, "wird geladen", or "nicht geladen" once its
+// load has failed (engineFailed).
 export function engineState() {
-  return kern ? kGeladen : kNichtGeladen;
+  if (kern) return kGeladen;
+  return fehlgeschlagen ? kNichtGeladen : kWirdGeladen;
 }
 
 // Calls `listener(state)` after every change of engineState().
@@ -46,6 +50,12 @@ export function connectEngine(binding) {
   }
   kern = binding;
   kern.setDecimalSeparator(trenner);
+  for (const listener of beobachter) listener(engineState());
+}
+
+// The engine could not be loaded: the page stays without results.
+export function engineFailed() {
+  fehlgeschlagen = true;
   for (const listener of beobachter) listener(engineState());
 }
 

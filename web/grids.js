@@ -78,10 +78,19 @@ export function buildGrids(dokument) {
   }
 }
 
-// Sets the text of cell (col, row) of the grid named `name` ("sgSumme"), headings included.
-// Throws RangeError for a grid or cell that does not exist.
-export function setCell(dokument, name, col, row, text) {
+// Sets the text of cell (col, row) of the grid named `name` ("sgSumme"), headings included, and
+// its working as tooltip and accessible description, as the desktop's cell has them; an empty
+// working leaves the cell without either. Throws RangeError for a grid or cell that does not
+// exist.
+export function setCell(dokument, name, col, row, text, working = "") {
   const zelle = dokument.getElementById(name)?.rows[row]?.cells[col];
   if (!zelle) throw new RangeError(`no cell (${col}, ${row}) in grid ${name}`);
   zelle.textContent = text;
+  if (working) {
+    zelle.title = working;
+    zelle.setAttribute("aria-description", working);
+  } else {
+    zelle.removeAttribute("title");
+    zelle.removeAttribute("aria-description");
+  }
 }

@@ -2,11 +2,13 @@
 // engine's events and shows the engine's answers. What an event changes is the engine's
 // decision alone.
 
+import { loadCoreEngine } from "./core_engine.js";
 import { browserDecimalSeparator } from "./decimal_separator.js";
 import * as engine from "./engine.js";
 import { faultPending, reportFault, setUpFaultBox } from "./fault_box.js";
 import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
 import { buildGrids, setCell } from "./grids.js";
+import { drawPictures } from "./pictures.js";
 import { buildQuantityBox } from "./quantity_box.js";
 
 const fenster = document.getElementById("Form1");
@@ -33,7 +35,9 @@ function setzeSichtbar(name, sichtbar) {
 
 function zeige(antwort) {
   if (!antwort) return;
-  for (const { grid, col, row, text } of antwort.cells ?? []) setCell(document, grid, col, row, text);
+  for (const { grid, col, row, text, working } of antwort.cells ?? []) {
+    setCell(document, grid, col, row, text, working);
+  }
   if (typeof antwort.status === "string") hinweisfeld.textContent = antwort.status;
   for (const [name, sichtbar] of Object.entries(antwort.visibility ?? {})) setzeSichtbar(name, sichtbar);
   if (antwort.fault) reportFault(antwort.fault);
@@ -83,7 +87,7 @@ function richteEreignisseEin() {
 
 function zeigeKernzustand(zustand) {
   document.documentElement.dataset.engine = zustand;
-  document.getElementById("Kernhinweis").hidden = zustand === engine.kGeladen;
+  document.getElementById("Kernhinweis").hidden = zustand !== engine.kNichtGeladen;
 }
 
 function uebernimmDezimaltrenner() {
@@ -101,6 +105,14 @@ uebernimmDezimaltrenner();
 window.addEventListener("languagechange", uebernimmDezimaltrenner);
 engine.onEngineStateChange(zeigeKernzustand);
 zeigeKernzustand(engine.engineState());
+
+loadCoreEngine().then((kern) => {
+  drawPictures(document, kern.pictures());
+  engine.connectEngine(kern);
+}, (fehler) => {
+  console.error("Tovalin: the core did not load:", fehler);
+  engine.engineFailed();
+});
 
 // The focus starts on the page control, as in the desktop window.
 const start = document.getElementById("reiterEinzeln");

@@ -1,13 +1,17 @@
 // Keeps the page's files so that it works with the network cut. Asks the network first, so a
 // school's update shows at the next load, and answers from the cache when the network fails.
 
-const kCache = "tovalin-1";
+const kCache = "tovalin-2";
 const kDateien = [
   "./",
   "index.html",
   "tovalin.css",
   "main.js",
   "engine.js",
+  "core_engine.js",
+  "tovalin_core.mjs",
+  "tovalin_core.wasm",
+  "pictures.js",
   "decimal_separator.js",
   "fault_box.js",
   "focus_rules.js",

@@ -37,14 +37,21 @@ export function launchProfile(profil) {
 }
 
 // Opens the page in a new context: German (de-DE) unless `locale` says otherwise, 1024 x 768
-// unless `viewport` does. Gives the page once its grids are built and the focus is placed.
+// unless `viewport` does. Gives the page once its grids are built, the focus is placed and the
+// core has loaded or failed to.
 export async function openPage(site, { locale = "de-DE", viewport = { width: 1024, height: 768 },
   deviceScaleFactor = 1, serviceWorkers = "block" } = {}) {
   const context = await site.browser.newContext({ locale, viewport, deviceScaleFactor, serviceWorkers });
   const page = await context.newPage();
   await page.goto(site.base);
   await page.waitForSelector("#sgQuotient", { state: "attached" });
+  await coreSettled(page);
   return page;
+}
+
+// Waits until the page's core has loaded or failed to load.
+export function coreSettled(page) {
+  return page.waitForFunction(() => ["geladen", "nicht geladen"].includes(document.documentElement.dataset.engine));
 }
 
 // The id of the element with the keyboard focus (for a radio button: the button's id).

@@ -2,7 +2,7 @@
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { openPage, serviceWorkerReady, startSite } from "./harness.mjs";
+import { coreSettled, openPage, serviceWorkerReady, startSite } from "./harness.mjs";
 import { connectFakeEngine } from "./fake_engine.mjs";
 
 let site;
@@ -264,17 +264,25 @@ describe("layout at 100 %", () => {
 });
 
 describe("engine", () => {
-  test("until an engine connects the page says so and shows no results", async () => {
-    const page = await openPage(site);
+  test("a core that cannot be fetched leaves the page without results, and says so", async () => {
+    const context = await site.browser.newContext({ locale: "de-DE", serviceWorkers: "block" });
+    const page = await context.newPage();
+    await page.route("**/tovalin_core.wasm", (anfrage) => anfrage.fulfill({ status: 404 }));
+    await page.goto(site.base);
+    await coreSettled(page);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), "nicht geladen");
+    assert.match(await page.locator("#Kernhinweis").textContent(), /^Der Rechenkern konnte nicht geladen werden/);
     assert.ok(await page.locator("#Kernhinweis").isVisible());
     await page.locator("#eGroesse1").click();
     await page.keyboard.type("12,5");
     await page.keyboard.press("Tab");
     assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
     assert.equal(await page.locator("#sgEinzeln").evaluate((t) => t.rows[1].cells[1].textContent), "");
+    await context.close();
+  });
 
-    await connectFakeEngine(page);
+  test("the core loads with the page, and its note stays hidden", async () => {
+    const page = await openPage(site);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), "geladen");
     assert.ok(!(await page.locator("#Kernhinweis").isVisible()));
     await page.context().close();
@@ -292,7 +300,7 @@ describe("engine", () => {
       return null;
     });
     assert.deepEqual(ergebnis, ["TypeError", "engine binding lacks radioSelected, setDecimalSeparator",
-      "nicht geladen"]);
+      "geladen"]);
     await page.context().close();
   });
 });

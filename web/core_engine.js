@@ -1,0 +1,30 @@
+// The window's core in WebAssembly (tovalin_core.mjs and tovalin_core.wasm beside the page) as
+// the binding that engine.js takes: each call goes to the core, each answer comes back as the
+// plain object engine.js describes, each cell with its working (the tooltip of the desktop).
+
+import createTovalinCore from "./tovalin_core.mjs";
+
+// Gives the binding once the core is compiled; rejects when the .wasm cannot be fetched or
+// compiled. `options` go to the loader (wasmBinary, to give it the bytes without a fetch).
+export async function loadCoreEngine(options = {}) {
+  const kern = await createTovalinCore(options);
+  const aufruf = (name, argumente) => kern.cwrap(name, "string", argumente);
+  const betreten = aufruf("tovalinFieldEntered", []);
+  const verlassen = aufruf("tovalinFieldLeft", ["number", "string", "string"]);
+  const gewaehlt = aufruf("tovalinRadioSelected", ["string", "string", "string"]);
+  const bilder = aufruf("tovalinPictures", []);
+  const trenner = kern.cwrap("tovalinSetDecimalSeparator", null, ["number"]);
+  const antwort = (json) => {
+    const ergebnis = JSON.parse(json);
+    if (ergebnis === null) throw new RangeError("the core knows no such control");
+    return ergebnis;
+  };
+  return {
+    fieldEntered: () => antwort(betreten()),
+    fieldLeft: (quantity, valueText, errorText) => antwort(verlassen(quantity, valueText, errorText)),
+    radioSelected: (button, valueText, errorText) => antwort(gewaehlt(button, valueText, errorText)),
+    setDecimalSeparator: (character) => trenner(character.charCodeAt(0)),
+    // {imEinzeln: [[x0, y0, x1, y1, rgb], ...], ...}: the pictures' rectangles, painting order.
+    pictures: () => JSON.parse(bilder()),
+  };
+}
