@@ -1,0 +1,152 @@
+// A thousand random event sequences played on the page, through its own event handlers, and the
+// same events through the native core: after every step the page shows exactly the native
+// core's cells, workings, status text, error controls and fault messages.
+
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { openPage, startSite } from "./harness.mjs";
+import { playNative, shownState } from "./native_core.mjs";
+import { readPageState } from "./page_state.mjs";
+
+let site;
+before(async () => { site = await startSite(); });
+after(() => site.close());
+
+const kFolgen = Number(process.env.TOVALIN_SEQUENCES ?? 1000);
+const kSchritte = 8;
+const kSeed = 0x70a1;
+const kJeAufruf = 100;
+
+// Runs in the page: plays `anzahl` sequences from `seed` on, each from a fresh core. Gives for
+// each its separator, the engine calls the page made, and after each step what the page showed.
+async function spieleFolgen({ seed, anzahl, schritte, lies }) {
+  const liesZustand = eval(`(${lies})`);
+  const engine = await import("./engine.js");
+  const { loadCoreEngine } = await import("./core_engine.js");
+  const { faultPending } = await import("./fault_box.js");
+  let zustand = seed >>> 0;
+  const zufall = () => {
+    zustand = (zustand + 0x6d2b79f5) >>> 0;
+    let t = zustand;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const wahl = (liste) => liste[Math.floor(zufall() * liste.length)];
+  const ziffern = (n) => Array.from({ length: n }, () => wahl("0123456789")).join("");
+  const kUnsinn = ["", "abc", "1,2,3", " 5", "+3", "1e", ",5", "5,", "-", "1 000", "0x10", "--1"];
+  function text() {
+    const art = zufall();
+    const komma = wahl([",", ",", "."]);
+    if (art < 0.55) {
+      return `${wahl(["", "", "", "-"])}${ziffern(1 + Math.floor(zufall() * 4))}` +
+        (zufall() < 0.6 ? `${komma}${ziffern(1 + Math.floor(zufall() * 3))}` : "");
+    }
+    if (art < 0.7) return `${ziffern(1)}${komma}${ziffern(1)}${wahl(["E", "e"])}${wahl(["", "-"])}${wahl(["3", "30", "300", "308", "310", "4000", "4950"])}`;
+    if (art < 0.8) return wahl(["0", "-0", "0,0", "0.0", "00"]);
+    return wahl(kUnsinn);
+  }
+  const element = (id) => document.getElementById(id);
+  const sichtbar = (e) => e.closest("[hidden]") === null;
+  const takt = () => new Promise((fertig) => setTimeout(fertig, 0));
+  const dialog = element("Fehlerfenster");
+  // Answers every fault box with OK, those queued behind the first included.
+  async function schliesseBoxen(meldungen) {
+    for (let i = 0; i < 100 && faultPending(); ++i) {
+      if (dialog.open) {
+        meldungen.push(element("Fehlertext").textContent);
+        element("FehlerOK").click();
+      }
+      await takt();
+    }
+  }
+
+  const folgen = [];
+  for (let f = 0; f < anzahl; ++f) {
+    // Leaving a field here is the last sequence's event, and so is its box.
+    element("reiterEinzeln").focus();
+    await schliesseBoxen([]);
+    for (const n of [1, 2]) {
+      element(`eGroesse${n}`).value = "";
+      element(`eFehler${n}`).value = "0";
+      element(`rbAuto${n}`).checked = true;
+      element(`rbAbs${n}`).checked = true;
+    }
+    const trenner = wahl([",", "."]);
+    engine.setDecimalSeparator(trenner);
+    const kern = await loadCoreEngine();
+    const aufrufe = [];
+    engine.connectEngine({
+      ...kern,
+      fieldEntered() { aufrufe.push(["entered"]); return kern.fieldEntered(); },
+      fieldLeft(q, w, e) { aufrufe.push(["left", q, w, e]); return kern.fieldLeft(q, w, e); },
+      radioSelected(k, w, e) { aufrufe.push(["radio", k, w, e]); return kern.radioSelected(k, w, e); },
+    });
+    const bilder = [];
+    for (let s = 0; s < schritte; ++s) {
+      const felder = ["eGroesse1", "eGroesse2", "eFehler1", "eFehler2"].map(element).filter(sichtbar);
+      const knoepfe = [...document.querySelectorAll("#Form1 input[type=radio]")].filter(sichtbar);
+      if (zufall() < 0.65) {
+        const feld = wahl(felder);
+        feld.focus();
+        feld.value = text();
+        feld.dispatchEvent(new Event("input", { bubbles: true }));
+        const weiter = zufall();
+        if (weiter < 0.25) {
+          const knopf = wahl(knoepfe);
+          knopf.focus();
+          knopf.click();
+        } else if (weiter < 0.4) {
+          wahl([...document.querySelectorAll("#Reiter [role=tab]")]).focus();
+        } else {
+          wahl(felder.filter((anderes) => anderes !== feld)).focus();
+        }
+      } else {
+        const knopf = wahl(knoepfe);
+        knopf.focus();
+        knopf.click();
+      }
+      const meldungen = [];
+      await schliesseBoxen(meldungen);
+      bilder.push({ aufrufe: aufrufe.length, meldungen, zustand: liesZustand() });
+    }
+    folgen.push({ trenner, aufrufe, bilder });
+  }
+  return folgen;
+}
+
+test(`${kFolgen} random event sequences: the page shows what the native core gives`, async (t) => {
+  const page = await openPage(site);
+  const folgen = [];
+  for (let erste = 0; erste < kFolgen; erste += kJeAufruf) {
+    folgen.push(...await page.evaluate(spieleFolgen, { seed: kSeed + erste,
+      anzahl: Math.min(kJeAufruf, kFolgen - erste), schritte: kSchritte, lies: readPageState.toString() }));
+  }
+  const ereignisse = folgen.flatMap(({ trenner, aufrufe }) => [["reset"], ["separator", trenner], ...aufrufe]);
+  const antworten = playNative(ereignisse);
+  assert.equal(antworten.length, folgen.reduce((summe, { aufrufe }) => summe + aufrufe.length, 0));
+
+  let beginn = 0, verglichen = 0, fehler = 0, abgelehnt = 0;
+  for (const [nummer, { aufrufe, bilder }] of folgen.entries()) {
+    let vorher = 0;
+    for (const [schritt, { aufrufe: bis, meldungen, zustand }] of bilder.entries()) {
+      const neue = antworten.slice(beginn + vorher, beginn + bis);
+      const erwarteteMeldungen = neue.filter((a) => a.fault).map((a) => `${a.fault}.`);
+      assert.deepEqual(meldungen, erwarteteMeldungen, `sequence ${nummer}, step ${schritt}`);
+      if (bis > 0) {
+        assert.deepEqual(zustand, shownState(antworten[beginn + bis - 1]), `sequence ${nummer}, step ${schritt}`);
+        ++verglichen;
+      }
+      fehler += erwarteteMeldungen.length;
+      abgelehnt += neue.filter((a) => a.status === "Gültige Zahlen eingeben!").length;
+      vorher = bis;
+    }
+    beginn += aufrufe.length;
+  }
+  t.diagnostic(`${verglichen} steps compared, ${fehler} faults, ${abgelehnt} refusals`);
+  // The sequences reach what matters: figures, refusals and faults, each many times.
+  assert.ok(verglichen > kFolgen * kSchritte * 0.8, `${verglichen} steps compared`);
+  assert.ok(fehler > kFolgen / 50, `${fehler} faults`);
+  assert.ok(abgelehnt > kFolgen / 10, `${abgelehnt} refusals`);
+  await page.context().close();
+});
