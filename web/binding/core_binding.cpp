@@ -6,6 +6,10 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <type_traits>
+
+// long double is binary128 here; the figures are the x87's only through the software type.
+static_assert(std::is_same_v<Extended, SoftExtended>);
 
 namespace {
 
