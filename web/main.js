@@ -109,6 +109,8 @@ zeigeKernzustand(engine.engineState());
 loadCoreEngine().then((kern) => {
   drawPictures(document, kern.pictures());
   engine.connectEngine(kern);
+  // For bench/web: the page takes entries from here on.
+  performance.mark("tovalin-bereit");
 }, (fehler) => {
   console.error("Tovalin: the core did not load:", fehler);
   engine.engineFailed();

@@ -1,0 +1,131 @@
+// The web page against the desktop program on this machine: start to first interactive, and the
+// time from a Tab out of quantity 1's value field to the grid in view painted again; then the
+// size of everything the page downloads, compressed as a web server sends it.
+// Usage: node bench/web/page_bench.mjs [runs] (default 21), after scripts/build-web and a build
+// of the default preset's desktop_tab and tovalin_shown. Prints a table; exit code 1 on failure.
+
+import { spawn } from "node:child_process";
+import { readFileSync, readdirSync } from "node:fs";
+import { createRequire } from "node:module";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+import { startServer } from "../../web/tools/static_server.mjs";
+
+const kWurzel = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+// The browser driver pinned for the page's tests.
+const { chromium } = createRequire(join(kWurzel, "web", "test", "package.json"))("playwright-core");
+const kSite = join(kWurzel, "build", "web-site");
+const kBench = join(kWurzel, "build", "default", "bench");
+const kLaeufe = Number(process.argv[2] ?? 21);
+
+const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
+
+// Runs `programm` offscreen; gives its stdout once it has ended with exit code 0.
+function starte(programm, argumente = []) {
+  return new Promise((fertig, fehler) => {
+    const kind = spawn(programm, argumente, { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+      stdio: ["ignore", "pipe", "ignore"] });
+    let ausgabe = "";
+    kind.stdout.on("data", (teil) => { ausgabe += teil; });
+    kind.on("error", fehler);
+    kind.on("close", (code) => (code === 0 ? fertig(ausgabe) : fehler(new Error(`${programm}: exit ${code}`))));
+  });
+}
+
+// Milliseconds from starting the desktop program to its window shown (the same clock on both
+// sides: the monotonic clock).
+async function desktopStart() {
+  const beginn = process.hrtime.bigint();
+  const ausgabe = await starte(join(kBench, "startup", "tovalin_shown"));
+  return Number(BigInt(/shown (\d+)/.exec(ausgabe)[1]) - beginn) / 1e6;
+}
+
+async function desktopTab() {
+  const ausgabe = await starte(join(kBench, "desktop_tab"), [String(kLaeufe)]);
+  return Number(/tab (\d+)/.exec(ausgabe)[1]) / 1e6;
+}
+
+// A fresh browser context each time, as a first visit: milliseconds from navigation start to the
+// core connected (the page's mark "tovalin-bereit").
+async function seitenStart(browser, base) {
+  const context = await browser.newContext({ locale: "de-DE", serviceWorkers: "block" });
+  const page = await context.newPage();
+  await page.goto(base);
+  await page.waitForFunction(() => performance.getEntriesByName("tovalin-bereit").length > 0);
+  const ms = await page.evaluate(() => performance.getEntriesByName("tovalin-bereit")[0].startTime);
+  await context.close();
+  return ms;
+}
+
+// Milliseconds from the Tab's keydown to the event handled (the grids' cells set) and to the
+// next frame painted, each as a median.
+async function seitenTab(browser, base) {
+  const context = await browser.newContext({ locale: "de-DE", serviceWorkers: "block" });
+  const page = await context.newPage();
+  await page.goto(base);
+  await page.waitForFunction(() => document.documentElement.dataset.engine === "geladen");
+  const behandelt = [], gemalt = [];
+  for (let i = 0; i < kLaeufe; ++i) {
+    await page.locator("#eGroesse1").focus();
+    await page.locator("#eGroesse1").fill(i % 2 === 0 ? "12,5" : "3,75");
+    const messung = page.evaluate(() => new Promise((fertig) => {
+      window.addEventListener("keydown", () => {
+        const beginn = performance.now();
+        const kanal = new MessageChannel();
+        let danach = 0;
+        kanal.port1.onmessage = () => {
+          if (!danach) {
+            danach = performance.now();
+            requestAnimationFrame(() => kanal.port2.postMessage(0));
+          } else {
+            fertig([danach - beginn, performance.now() - beginn]);
+          }
+        };
+        kanal.port2.postMessage(0);
+      }, { capture: true, once: true });
+    }));
+    await page.keyboard.press("Tab");
+    const [b, g] = await messung;
+    behandelt.push(b);
+    gemalt.push(g);
+  }
+  await context.close();
+  return [median(behandelt), median(gemalt)];
+}
+
+function groesse() {
+  let roh = 0, gzip = 0, brotli = 0;
+  for (const datei of readdirSync(kSite)) {
+    const inhalt = readFileSync(join(kSite, datei));
+    roh += inhalt.length;
+    gzip += gzipSync(inhalt, { level: 9 }).length;
+    brotli += brotliCompressSync(inhalt, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+  }
+  return { roh, gzip, brotli };
+}
+
+const server = await startServer(kSite);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({ executablePath: process.env.TOVALIN_CHROMIUM ?? "/usr/bin/chromium",
+  headless: true, args: ["--no-sandbox"] });
+try {
+  const desktopStarts = [], seitenStarts = [];
+  for (let i = 0; i < kLaeufe; ++i) {
+    desktopStarts.push(await desktopStart());
+    seitenStarts.push(await seitenStart(browser, base));
+  }
+  const dTab = await desktopTab();
+  const [sBehandelt, sGemalt] = await seitenTab(browser, base);
+  const dStart = median(desktopStarts), sStart = median(seitenStarts);
+  const f = (x) => x.toFixed(2).padStart(8);
+  console.log(`runs: ${kLaeufe} each, medians in ms`);
+  console.log(`start to interactive:      desktop ${f(dStart)}   page ${f(sStart)}   page/desktop ${(sStart / dStart).toFixed(2)}`);
+  console.log(`Tab to cells set:          desktop ${f(dTab)}   page ${f(sBehandelt)}   page/desktop ${(sBehandelt / dTab).toFixed(2)}`);
+  console.log(`Tab to next frame painted:                    page ${f(sGemalt)}`);
+  const { roh, gzip, brotli } = groesse();
+  console.log(`download: ${(roh / 1024).toFixed(1)} KiB, gzip -9 ${(gzip / 1024).toFixed(1)} KiB, brotli ${(brotli / 1024).toFixed(1)} KiB`);
+} finally {
+  await browser.close();
+  server.close();
+}
