@@ -58,8 +58,8 @@ async function seitenStart(browser, base) {
   return ms;
 }
 
-// Milliseconds from the Tab's keydown to the event handled (the grids' cells set) and to the
-// next frame painted, each as a median.
+// Milliseconds from the Tab's keydown to the event handled (the focus moved, the core asked, the
+// grids' cells set) and to the next frame painted, each as a median.
 async function seitenTab(browser, base) {
   const context = await browser.newContext({ locale: "de-DE", serviceWorkers: "block" });
   const page = await context.newPage();
@@ -69,21 +69,17 @@ async function seitenTab(browser, base) {
   for (let i = 0; i < kLaeufe; ++i) {
     await page.locator("#eGroesse1").focus();
     await page.locator("#eGroesse1").fill(i % 2 === 0 ? "12,5" : "3,75");
+    // The capture listener on the window runs before the page's own handlers, the bubbling one
+    // after them; the frame after that is painted once the next animation frame has run.
     const messung = page.evaluate(() => new Promise((fertig) => {
+      let beginn = 0;
+      window.addEventListener("keydown", () => { beginn = performance.now(); }, { capture: true, once: true });
       window.addEventListener("keydown", () => {
-        const beginn = performance.now();
+        const behandelt = performance.now() - beginn;
         const kanal = new MessageChannel();
-        let danach = 0;
-        kanal.port1.onmessage = () => {
-          if (!danach) {
-            danach = performance.now();
-            requestAnimationFrame(() => kanal.port2.postMessage(0));
-          } else {
-            fertig([danach - beginn, performance.now() - beginn]);
-          }
-        };
-        kanal.port2.postMessage(0);
-      }, { capture: true, once: true });
+        kanal.port1.onmessage = () => fertig([behandelt, performance.now() - beginn]);
+        requestAnimationFrame(() => kanal.port2.postMessage(0));
+      }, { once: true });
     }));
     await page.keyboard.press("Tab");
     const [b, g] = await messung;
