@@ -71,7 +71,8 @@ async function seitenTab(browser, base) {
     await page.locator("#eGroesse1").fill(i % 2 === 0 ? "12,5" : "3,75");
     // The capture listener on the window runs before the page's own handlers, the bubbling one
     // after them; the frame after that is painted once the next animation frame has run.
-    const messung = page.evaluate(() => new Promise((fertig) => {
+    // Set up before the key is sent, which would otherwise race the set-up to the page.
+    await page.evaluate(() => { window.messung = new Promise((fertig) => {
       let beginn = 0;
       window.addEventListener("keydown", () => { beginn = performance.now(); }, { capture: true, once: true });
       window.addEventListener("keydown", () => {
@@ -80,9 +81,9 @@ async function seitenTab(browser, base) {
         kanal.port1.onmessage = () => fertig([behandelt, performance.now() - beginn]);
         requestAnimationFrame(() => kanal.port2.postMessage(0));
       }, { once: true });
-    }));
+    }); });
     await page.keyboard.press("Tab");
-    const [b, g] = await messung;
+    const [b, g] = await page.evaluate(() => window.messung);
     behandelt.push(b);
     gemalt.push(g);
   }
