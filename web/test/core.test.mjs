@@ -35,7 +35,11 @@ describe("the page's core", () => {
     // The figures themselves, so that a driver and a page that agree on nothing fail as well.
     assert.equal(await zelle(page, "sgProdukt", 3, 1), "37,5");
     assert.equal(await zelle(page, "sgSumme", 3, 4), "16,05");
-    assert.match(await page.locator("#sgProdukt").evaluate((t) => t.rows[1].cells[3].title), /38 ± 7/);
+    // The working is the cell's tooltip and its description for assistive technology.
+    const [titel, beschreibung] = await page.locator("#sgProdukt").evaluate((t) =>
+      [t.rows[1].cells[3].title, t.rows[1].cells[3].getAttribute("aria-description")]);
+    assert.match(titel, /38 ± 7/);
+    assert.equal(beschreibung, titel);
     await page.context().close();
   });
 

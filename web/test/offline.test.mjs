@@ -6,7 +6,7 @@ import { after, before, test } from "node:test";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launchProfile, openPage, serviceWorkerReady, startSite } from "./harness.mjs";
+import { coreSettled, launchProfile, openPage, serviceWorkerReady, startSite } from "./harness.mjs";
 
 let site;
 before(async () => { site = await startSite(); });
@@ -48,6 +48,13 @@ test("with the server stopped the page reloads from the worker and works", async
     assert.equal(await page.locator("#sgSumme th").first().textContent(), "Größe 1:");
     await page.keyboard.press("Tab");
     assert.equal(await page.evaluate(() => document.activeElement.id), "sgEinzeln");
+    // The core came from the worker's cache too, and computes.
+    await coreSettled(page);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), "geladen");
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("12,5");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.locator("#sgEinzeln").evaluate((t) => t.rows[4].cells[1].textContent), "12,55");
     await page.context().close();
   } finally {
     await eigene.browser.close();
