@@ -2,11 +2,11 @@
 // the binding that engine.js takes: each call goes to the core, each answer comes back as the
 // plain object engine.js describes, each cell with its working (the tooltip of the desktop).
 
-import createTovalinCore from "./tovalin_core.mjs";
-
-// Gives the binding once the core is compiled; rejects when the .wasm cannot be fetched or
-// compiled. `options` go to the loader (wasmBinary, to give it the bytes without a fetch).
+// Gives the binding once the core is compiled; rejects when the loader or the .wasm cannot be
+// fetched or compiled (the loader is imported here, not above, so that the page can say so).
+// `options` go to the loader (wasmBinary, to give it the bytes without a fetch).
 export async function loadCoreEngine(options = {}) {
+  const { default: createTovalinCore } = await import("./tovalin_core.mjs");
   const kern = await createTovalinCore(options);
   const aufruf = (name, argumente) => kern.cwrap(name, "string", argumente);
   const betreten = aufruf("tovalinFieldEntered", []);

@@ -264,22 +264,24 @@ describe("layout at 100 %", () => {
 });
 
 describe("engine", () => {
-  test("a core that cannot be fetched leaves the page without results, and says so", async () => {
-    const context = await site.browser.newContext({ locale: "de-DE", serviceWorkers: "block" });
-    const page = await context.newPage();
-    await page.route("**/tovalin_core.wasm", (anfrage) => anfrage.fulfill({ status: 404 }));
-    await page.goto(site.base);
-    await coreSettled(page);
-    assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), "nicht geladen");
-    assert.match(await page.locator("#Kernhinweis").textContent(), /^Der Rechenkern konnte nicht geladen werden/);
-    assert.ok(await page.locator("#Kernhinweis").isVisible());
-    await page.locator("#eGroesse1").click();
-    await page.keyboard.type("12,5");
-    await page.keyboard.press("Tab");
-    assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
-    assert.equal(await page.locator("#sgEinzeln").evaluate((t) => t.rows[1].cells[1].textContent), "");
-    await context.close();
-  });
+  for (const datei of ["tovalin_core.wasm", "tovalin_core.mjs"]) {
+    test(`a core whose ${datei} cannot be fetched leaves the page without results, and says so`, async () => {
+      const context = await site.browser.newContext({ locale: "de-DE", serviceWorkers: "block" });
+      const page = await context.newPage();
+      await page.route(`**/${datei}`, (anfrage) => anfrage.fulfill({ status: 404 }));
+      await page.goto(site.base);
+      await coreSettled(page);
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), "nicht geladen");
+      assert.match(await page.locator("#Kernhinweis").textContent(), /^Der Rechenkern konnte nicht geladen werden/);
+      assert.ok(await page.locator("#Kernhinweis").isVisible());
+      await page.locator("#eGroesse1").click();
+      await page.keyboard.type("12,5");
+      await page.keyboard.press("Tab");
+      assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
+      assert.equal(await page.locator("#sgEinzeln").evaluate((t) => t.rows[1].cells[1].textContent), "");
+      await context.close();
+    });
+  }
 
   test("the core loads with the page, and its note stays hidden", async () => {
     const page = await openPage(site);
