@@ -10,6 +10,10 @@ import { startServer } from "../tools/static_server.mjs";
 export const kSite = process.env.TOVALIN_WEB_SITE ??
   join(dirname(fileURLToPath(import.meta.url)), "..", "..", "build", "web-site");
 
+// The folder edition beside it; TOVALIN_WEB_FOLDER names another folder.
+export const kFolder = process.env.TOVALIN_WEB_FOLDER ??
+  join(dirname(fileURLToPath(import.meta.url)), "..", "..", "build", "web-ordner");
+
 const kChromium = process.env.TOVALIN_CHROMIUM ?? "/usr/bin/chromium";
 
 // Starts the server and the browser; gives {browser, server, base, close}. `base` is the page's
@@ -18,7 +22,7 @@ const kStart = { executablePath: kChromium, headless: true, args: ["--no-sandbox
 
 export async function startSite() {
   const server = await startServer(kSite);
-  const browser = await chromium.launch(kStart);
+  const browser = await launchBrowser();
   return {
     browser,
     server,
@@ -28,6 +32,11 @@ export async function startSite() {
       await new Promise((done) => server.close(done));
     },
   };
+}
+
+// Starts chromium without a profile; gives the browser.
+export function launchBrowser() {
+  return chromium.launch(kStart);
 }
 
 // Starts chromium with the profile in folder `profil`, as a user's browser runs; gives its one

@@ -2,13 +2,18 @@
 // (HTML, CSS, scripts and manifest directly in web/), the window's core in WebAssembly
 // (tovalin_core.mjs and tovalin_core.wasm from the web preset's build) and the program's icon in
 // the sizes the web app manifest names, written by the desktop build's icon tool straight from
-// the icon's pixel map. Usage: node assemble_site.mjs <tovalin_icon_png> <core folder> <output
-// folder>. Exit code 1 with a message on error.
+// the icon's pixel map. Beside it, the folder edition, for a page opened from a folder (file:),
+// where browsers run no module scripts and fetch no .wasm: the same page with its modules
+// bundled into one classic script, tovalin.js, and the core as one classic script with the
+// .wasm inside (tovalin_core_single.js); no service worker and no manifest, which a folder
+// cannot have. Usage: node assemble_site.mjs <tovalin_icon_png> <core folder> <output folder>
+// <folder edition output folder>. Exit code 1 with a message on error.
 
 import { execFileSync } from "node:child_process";
-import { copyFile, mkdir, readdir, rm } from "node:fs/promises";
+import { copyFile, mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { dirname, extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { bundleModules } from "./classic_bundle.mjs";
 
 const kSeite = join(dirname(fileURLToPath(import.meta.url)), "..");
 const kGroessen = [32, 192, 512];
@@ -16,10 +21,35 @@ const kGroessen = [32, 192, 512];
 const kArten = new Set([".html", ".css", ".js", ".webmanifest"]);
 
 const kKern = ["tovalin_core.mjs", "tovalin_core.wasm"];
+const kOrdnerkern = "tovalin_core_single.js";
+const kOrdnerskript = "tovalin.js";
 
-const [werkzeug, kernordner, ziel] = process.argv.slice(2);
-if (!werkzeug || !kernordner || !ziel) {
-  console.error("usage: node assemble_site.mjs <tovalin_icon_png> <core folder> <output folder>");
+// Gives the page `html` as the folder edition has it: the classic script instead of the module
+// script, without the manifest and the module preloads. Throws when the page has no module
+// script to replace.
+function ordnerseite(html) {
+  const modul = /^<script type="module" src="main\.js"><\/script>$/m;
+  if (!modul.test(html)) throw new Error("index.html has no module script main.js to replace");
+  return html.replace(modul, `<script defer src="${kOrdnerskript}"></script>`)
+    .replace(/^<link rel="(?:manifest|modulepreload)"[^>]*>\n/gm, "");
+}
+
+async function schreibeOrdnerausgabe(kernordner, seite, ordner) {
+  await rm(ordner, { recursive: true, force: true });
+  await mkdir(ordner, { recursive: true });
+  const skript = await bundleModules(join(kSeite, "main.js"),
+    { external: { "./tovalin_core.mjs": { script: kOrdnerkern, global: "createTovalinCore" } } });
+  await writeFile(join(ordner, kOrdnerskript), skript);
+  await writeFile(join(ordner, "index.html"), ordnerseite(await readFile(join(kSeite, "index.html"), "utf8")));
+  await copyFile(join(kSeite, "tovalin.css"), join(ordner, "tovalin.css"));
+  await copyFile(join(seite, "tovalin-32.png"), join(ordner, "tovalin-32.png"));
+  await copyFile(join(kernordner, kOrdnerkern), join(ordner, kOrdnerkern));
+}
+
+const [werkzeug, kernordner, ziel, ordner] = process.argv.slice(2);
+if (!werkzeug || !kernordner || !ziel || !ordner) {
+  console.error("usage: node assemble_site.mjs <tovalin_icon_png> <core folder> <output folder> " +
+    "<folder edition output folder>");
   process.exit(1);
 }
 try {
@@ -36,6 +66,7 @@ try {
     execFileSync(werkzeug, [String(groesse), join(ziel, `tovalin-${groesse}.png`)],
       { stdio: ["ignore", "ignore", "pipe"] });
   }
+  await schreibeOrdnerausgabe(kernordner, ziel, ordner);
 } catch (fehler) {
   console.error(`assemble_site: ${fehler.stderr?.toString().trim() || fehler.message}`);
   process.exit(1);
