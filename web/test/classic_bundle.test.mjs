@@ -55,9 +55,13 @@ describe("the classic bundle", () => {
     assert.deepEqual([...kontext.ergebnis], [6, "b2", 2, "2 export b2", "import('x')", "export\\/import"]);
   });
 
-  test("runs in strict mode, as modules do", async () => {
-    const eingang = await module({ "main.js": "undeklariert = 1;\n" });
-    const skript = await bundleModules(eingang);
+  test("runs in strict mode with no `this`, as modules do", async () => {
+    const ohneThis = await module({ "main.js": "globalThis.art = typeof this;\n" });
+    const kontext = {};
+    runInNewContext(await bundleModules(ohneThis), kontext);
+    assert.equal(kontext.art, "undefined");
+    const undeklariert = await module({ "main.js": "undeklariert = 1;\n" });
+    const skript = await bundleModules(undeklariert);
     assert.throws(() => runInNewContext(skript, {}), /undeklariert is not defined/);
   });
 

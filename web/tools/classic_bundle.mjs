@@ -173,7 +173,9 @@ export async function bundleModules(eingang, { external = {} } = {}) {
   }
   await besuche(resolve(eingang));
 
-  const teile = ["(() => {", "\"use strict\";", loaderSource(external)];
+  // A strict function, called without a receiver: `this` is undefined in the modules, as in
+  // module scripts.
+  const teile = ["(function () {", "\"use strict\";", loaderSource(external)];
   for (const datei of reihenfolge) {
     const modul = module.get(datei);
     const kopf = modul.imports.map((eintrag) => {
@@ -190,7 +192,7 @@ export async function bundleModules(eingang, { external = {} } = {}) {
     teile.push(`// ${basename(datei)}`, `const ${modul.name} = (() => {`, ...kopf, modul.body.trim(),
       `return Object.freeze({ ${modul.exports.join(", ")} });`, "})();");
   }
-  teile.push("})();", "");
+  teile.push("}).call(undefined);", "");
   return teile.join("\n");
 }
 
