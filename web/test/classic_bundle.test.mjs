@@ -33,8 +33,9 @@ describe("the classic bundle", () => {
         // Words of the module syntax in strings, comments, templates and regular expressions.
         "// import x from \"./nirgends.js\"",
         "/* export default 1 */",
+        "function zitat(text) { return /\"/.test(text); }",
         "globalThis.ergebnis = [mal2(3), kName, a.kWert, `${a.kWert} export ${`${kName}`}`,",
-        "  \"import('x')\", /export\\/import/.source];",
+        "  \"import('x')\", /export\\/import/.source, zitat('\"'), a.kWert / 2 / 1];",
       ].join("\n"),
       "b.js": [
         "import {",
@@ -52,7 +53,7 @@ describe("the classic bundle", () => {
     runInNewContext(await bundleModules(eingang), kontext);
     // The context's arrays are another realm's: compared by their contents.
     assert.deepEqual([...kontext.log], ["a", "b", "main"]);
-    assert.deepEqual([...kontext.ergebnis], [6, "b2", 2, "2 export b2", "import('x')", "export\\/import"]);
+    assert.deepEqual([...kontext.ergebnis], [6, "b2", 2, "2 export b2", "import('x')", "export\\/import", true, 1]);
   });
 
   test("runs in strict mode with no `this`, as modules do", async () => {

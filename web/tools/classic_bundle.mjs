@@ -7,6 +7,15 @@
 import { readFile } from "node:fs/promises";
 import { basename, dirname, join, resolve } from "node:path";
 
+// Keywords after which a "/" begins a regular expression, not a division.
+const kVorAusdruck = /(?:^|[^\w$])(?:return|typeof|case|do|else|in|of|new|delete|void|throw|instanceof|yield|await)\s*$/;
+
+// Whether a "/" after the code `davor`, whose last character other than white space is
+// `vorher`, begins a regular expression.
+function regexMayStart(vorher, davor) {
+  return /^$|[(,=:[!&|?{};+\-*%<>~^]$/.test(vorher) || (/[\w$]/.test(vorher) && kVorAusdruck.test(davor));
+}
+
 // Gives `quelle` with the text of its comments, strings and regular expressions replaced by
 // spaces (line breaks kept), so that what is left is code at the same offsets; the code in a
 // template's substitutions stays. Throws a SyntaxError on a literal or comment left open.
@@ -47,7 +56,7 @@ export function codeOnly(quelle) {
       tiefe = vorlagen.pop();
       i = vorlage(i + 1);
       vorher = "`";
-    } else if (c === "\"" || c === "'" || (c === "/" && /^$|[(,=:[!&|?{};+\-*%<>~^]$/.test(vorher))) {
+    } else if (c === "\"" || c === "'" || (c === "/" && regexMayStart(vorher, quelle.slice(0, i)))) {
       let klasse = false;
       ++i;
       while (i < zeichen.length && (zeichen[i] !== c || klasse)) {
