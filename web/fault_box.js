@@ -12,6 +12,7 @@ export function faultText(message) {
 }
 
 const warteschlange = [];
+const nachDenMeldungen = [];
 let geplant = false;
 let offen = false;
 
@@ -31,6 +32,9 @@ function oeffneNaechste() {
     // Back to the control that had the focus, as after the desktop's box.
     if (vorher instanceof HTMLElement && vorher.isConnected) vorher.focus();
     oeffneNaechste();
+    if (!faultPending()) {
+      for (const schritt of nachDenMeldungen.splice(0)) schritt();
+    }
   }, { once: true });
   fenster.showModal();
   document.getElementById("FehlerOK").focus();
@@ -49,6 +53,13 @@ export function reportFault(message) {
 // True while a queued box has not opened yet or a box is open.
 export function faultPending() {
   return geplant || offen;
+}
+
+// Runs `schritt` at once when no box is queued or open; else once every such box has closed, in
+// the order of the calls.
+export function afterFaults(schritt) {
+  if (faultPending()) nachDenMeldungen.push(schritt);
+  else schritt();
 }
 
 // Wires the box's button; call once when the page is built.

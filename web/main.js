@@ -5,11 +5,12 @@
 import { loadCoreEngine } from "./core_engine.js";
 import { browserDecimalSeparator } from "./decimal_separator.js";
 import * as engine from "./engine.js";
-import { faultPending, reportFault, setUpFaultBox } from "./fault_box.js";
+import { afterFaults, faultPending, reportFault, setUpFaultBox } from "./fault_box.js";
 import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
 import { buildGrids, setCell } from "./grids.js";
 import { drawPictures } from "./pictures.js";
 import { buildQuantityBox } from "./quantity_box.js";
+import { keepVisible } from "./visible_entry.js";
 
 const fenster = document.getElementById("Form1");
 const hinweisfeld = document.getElementById("Hinweisfeld");
@@ -49,8 +50,12 @@ function verlasse(element) {
   zeige(engine.fieldLeft(nummer, ...texteDerGroesse(nummer)));
 }
 
+// The enter hint of a move whose exit ended in a fault is shown once its box has closed, as the
+// desktop runs the enter handler only then.
 function betrete(element) {
-  if (istEingabefeld(element)) zeige(engine.fieldEntered());
+  if (!istEingabefeld(element)) return;
+  const antwort = engine.fieldEntered();
+  afterFaults(() => zeige(antwort));
 }
 
 // The control that has the focus as far as the window is concerned: the focus that leaves the
@@ -97,6 +102,7 @@ function uebernimmDezimaltrenner() {
 buildQuantityBox(document, 1);
 buildQuantityBox(document, 2);
 buildGrids(document);
+for (const feld of fenster.querySelectorAll(".eingabe")) keepVisible(feld);
 showPage(document, document.getElementById("reiterEinzeln"));
 setUpFocusRules(document, fenster);
 setUpFaultBox();

@@ -1,7 +1,7 @@
 // Keeps the page's files so that it works with the network cut. Asks the network first, so a
 // school's update shows at the next load, and answers from the cache when the network fails.
 
-const kCache = "tovalin-2";
+const kCache = "tovalin-3";
 const kDateien = [
   "./",
   "index.html",
@@ -17,6 +17,7 @@ const kDateien = [
   "focus_rules.js",
   "grids.js",
   "quantity_box.js",
+  "visible_entry.js",
   "manifest.webmanifest",
   "tovalin-32.png",
   "tovalin-192.png",
