@@ -26,10 +26,23 @@ function bereinige(feld) {
   feld.setSelectionRange(anfang.position, ende.position, richtung);
 }
 
+// The text an insertion brings, or null for one that brings none (a deletion, a composition).
+function eingefuegt(ereignis) {
+  if (!ereignis.inputType.startsWith("insert") || ereignis.inputType === "insertCompositionText") return null;
+  return ereignis.data ?? ereignis.dataTransfer?.getData("text/plain") ?? null;
+}
+
 // Keeps `feld` (a text input) free of invisible characters, whichever way its text changes by
-// the user: typed, pasted, dropped or composed. A composition is cleaned once it has ended, as
-// changing its text midway would break it off.
+// the user: typed, pasted, dropped or composed. An insertion is cleaned before the field takes
+// it, as the browser drops line breaks itself but leaves the caret behind them. A composition is
+// cleaned once it has ended, as changing its text midway would break it off.
 export function keepVisible(feld) {
+  feld.addEventListener("beforeinput", (ereignis) => {
+    const text = eingefuegt(ereignis);
+    if (text === null || !kEinUnsichtbares.test(text)) return;
+    ereignis.preventDefault();
+    feld.setRangeText(text.replace(kUnsichtbar, ""), feld.selectionStart, feld.selectionEnd, "end");
+  });
   feld.addEventListener("input", (ereignis) => {
     if (!ereignis.isComposing) bereinige(feld);
   });

@@ -3,7 +3,7 @@
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { openPage, startSite } from "./harness.mjs";
+import { faultBoxClosed, openPage, startSite } from "./harness.mjs";
 import { playNative, shownState } from "./native_core.mjs";
 import { pageState } from "./page_state.mjs";
 
@@ -76,6 +76,40 @@ describe("the page's core", () => {
     assert.deepEqual(await pageState(page), shownState(erwartet));
     await page.context().close();
   });
+
+  // Each: the entries and moves, the fault's message; a field-to-field move whose exit faults.
+  const kFehlerzuege = [
+    ["a value 0 left for the other value field", async (page) => {
+      await tippe(page, ["Tab", "Tab", "0"]);
+      await page.locator("#eGroesse2").click();
+    }, "Gleitkommadivision durch Null.", "eGroesse2"],
+    ["a value 0 left for its error field by hand", async (page) => {
+      await page.locator("#rbMan1").click();
+      await page.locator("#eGroesse1").click();
+      await page.keyboard.type("0");
+      await page.locator("#eFehler1").click();
+    }, "Ungültige Gleitkommaoperation.", "eFehler1"],
+    ["equal values", async (page) => {
+      await tippe(page, ["Tab", "Tab", "5", "Tab", "Tab", "5"]);
+      await page.locator("#eGroesse1").click();
+    }, "Gleitkommadivision durch Null.", "eGroesse1"],
+  ];
+  for (const [name, zuege, meldung, ziel] of kFehlerzuege) {
+    test(`${name}: the next field's hint shows only once the fault box is closed`, async () => {
+      const page = await openPage(site);
+      await zuege(page);
+      const box = page.locator("#Fehlerfenster");
+      await box.waitFor({ state: "visible" });
+      assert.equal(await page.locator("#Fehlertext").textContent(), meldung);
+      assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
+      const zu = faultBoxClosed(page);
+      await page.keyboard.press("Enter");
+      await zu;
+      assert.equal(await page.evaluate(() => document.activeElement.id), ziel);
+      assert.equal(await page.locator("#Hinweisfeld").textContent(), "Weiter mit <TAB> - Taste!");
+      await page.context().close();
+    });
+  }
 
   test("de-CH reads and writes \".\" and refuses \",\", as the core under that separator", async () => {
     const page = await openPage(site, { locale: "de-CH" });

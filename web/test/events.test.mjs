@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { connectFakeEngine, takeCalls } from "./fake_engine.mjs";
-import { focusedId, openPage, startSite } from "./harness.mjs";
+import { faultBoxClosed, focusedId, openPage, startSite } from "./harness.mjs";
 
 let site;
 before(async () => { site = await startSite(); });
@@ -196,7 +196,11 @@ describe("fault box", () => {
     await page.locator("#eGroesse2").click();
     const box = page.getByRole("alertdialog", { name: "Tovalin" });
     await box.waitFor();
+    // The enter hint waits for the box, as the desktop's enter handler does.
+    assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
+    const zu = faultBoxClosed(page);
     await page.getByRole("button", { name: "OK" }).click();
+    await zu;
     assert.equal(await focusedId(page), "eGroesse2");
     assert.equal(await page.locator("#Hinweisfeld").textContent(), kTab);
     assert.deepEqual(await takeCalls(page), [["fieldEntered"], ["fieldLeft", 1, "", "0"], ["fieldEntered"]]);

@@ -86,3 +86,11 @@ export async function serviceWorkerReady(page) {
   ]));
   if (!bereit) throw new Error("the service worker did not become active within 10 s");
 }
+
+// Gives a promise kept once the open fault box has closed and the page has handled its closing,
+// which the browser reports a task later; call it before the key or click that closes the box.
+export function faultBoxClosed(page) {
+  return page.evaluate(() => new Promise((fertig) => {
+    document.getElementById("Fehlerfenster").addEventListener("close", () => fertig(), { once: true });
+  }));
+}
