@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { connectFakeEngine, errorControlsScript, takeCalls } from "./fake_engine.mjs";
-import { focusAfterEach, focusedId, openPage, startSite } from "./harness.mjs";
+import { faultBoxClosed, focusAfterEach, focusedId, openPage, startSite } from "./harness.mjs";
 
 let site;
 before(async () => { site = await startSite(); });
@@ -148,6 +148,47 @@ describe("pages", () => {
     await page.keyboard.press("ArrowLeft");
     await page.keyboard.press("ArrowLeft");
     assert.equal(await focusedId(page), "reiterEinzeln", "the first tab does not wrap");
+    await page.context().close();
+  });
+
+  test("a page change runs no entry handler, with a value 0 left in a field and the focus on a grid", async () => {
+    const page = await openPage(site);
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("0");
+    // Back to the grid: the field's exit answers its fault, which is closed before the pages change.
+    const zu = faultBoxClosed(page);
+    await page.keyboard.press("Shift+Tab");
+    await page.locator("#Fehlerfenster").waitFor();
+    await page.keyboard.press("Enter");
+    await zu;
+    assert.equal(await focusedId(page), "sgEinzeln");
+    const status = await page.locator("#Hinweisfeld").textContent();
+    const klick = (name) => (p) => p.getByRole("tab", { name }).click();
+    const taste = (name) => (p) => p.keyboard.press(name);
+    const schritte = [
+      [klick("Summe"), "reiterSumme", "tsSumme"],
+      [taste("ArrowRight"), "reiterDifferenz", "tsDifferenz"],
+      [taste("ArrowLeft"), "reiterSumme", "tsSumme"],
+      [taste("Control+Tab"), "reiterSumme", "tsSumme"],
+      [taste("Control+Shift+Tab"), "reiterSumme", "tsSumme"],
+      [taste("Tab"), "sgSumme", "tsSumme"],
+      [klick("Quotient"), "reiterQuotient", "tsQuotient"],
+      [taste("Tab"), "sgQuotient", "tsQuotient"],
+      [klick("Einzelne Größe"), "reiterEinzeln", "tsEinzeln"],
+    ];
+    for (const [schritt, fokus, blatt] of schritte) {
+      await schritt(page);
+      // A box would open a task after the move; the step has ended only after that.
+      await page.evaluate(() => new Promise((fertig) => setTimeout(fertig, 0)));
+      const stand = await page.evaluate(async () => ({
+        offen: (await import("./fault_box.js")).faultPending(),
+        blatt: document.querySelector(".blatt:not([hidden])").id,
+      }));
+      assert.deepEqual([await focusedId(page), stand.blatt, stand.offen], [fokus, blatt, false]);
+      assert.equal(await page.locator("#Hinweisfeld").textContent(), status);
+    }
+    assert.equal(await page.locator("#eGroesse1").inputValue(), "0");
     await page.context().close();
   });
 
