@@ -50,12 +50,11 @@ function verlasse(element) {
   zeige(engine.fieldLeft(nummer, ...texteDerGroesse(nummer)));
 }
 
-// The enter hint of a move whose exit ended in a fault is shown once its box has closed, as the
-// desktop runs the enter handler only then.
+// A move whose exit ended in a fault enters its field once the box has closed, as the desktop
+// does: the hint shows only then, and an answer given in the meantime is not overwritten by an
+// older one.
 function betrete(element) {
-  if (!istEingabefeld(element)) return;
-  const antwort = engine.fieldEntered();
-  afterFaults(() => zeige(antwort));
+  if (istEingabefeld(element)) afterFaults(() => zeige(engine.fieldEntered()));
 }
 
 // The control that has the focus as far as the window is concerned: the focus that leaves the

@@ -188,7 +188,7 @@ describe("fault box", () => {
     await page.context().close();
   });
 
-  test("a move into an entry field completes before the box; closing it enters nothing again", async () => {
+  test("a move into an entry field whose exit faults enters the field once the box has closed", async () => {
     const page = await openPage(site);
     await connectFakeEngine(page, { fieldEntered: antwort({ status: kTab }),
       fieldLeft: { 1: antwort({ fault: "Ungültige Gleitkommaoperation" }) } });
@@ -196,14 +196,16 @@ describe("fault box", () => {
     await page.locator("#eGroesse2").click();
     const box = page.getByRole("alertdialog", { name: "Tovalin" });
     await box.waitFor();
-    // The enter hint waits for the box, as the desktop's enter handler does.
+    // The enter handler waits for the box, as the desktop's does, and so does its hint.
     assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
+    assert.deepEqual(await takeCalls(page), [["fieldEntered"], ["fieldLeft", 1, "", "0"]]);
     const zu = faultBoxClosed(page);
     await page.getByRole("button", { name: "OK" }).click();
     await zu;
     assert.equal(await focusedId(page), "eGroesse2");
     assert.equal(await page.locator("#Hinweisfeld").textContent(), kTab);
-    assert.deepEqual(await takeCalls(page), [["fieldEntered"], ["fieldLeft", 1, "", "0"], ["fieldEntered"]]);
+    // The focus coming back from the box enters nothing a second time.
+    assert.deepEqual(await takeCalls(page), [["fieldEntered"]]);
     await page.context().close();
   });
 
