@@ -3,7 +3,7 @@
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { faultBoxClosed, openPage, startSite } from "./harness.mjs";
+import { openPage, startSite, watchFaultBox } from "./harness.mjs";
 import { playNative, shownState } from "./native_core.mjs";
 import { pageState } from "./page_state.mjs";
 
@@ -102,9 +102,9 @@ describe("the page's core", () => {
       await box.waitFor({ state: "visible" });
       assert.equal(await page.locator("#Fehlertext").textContent(), meldung);
       assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
-      const zu = faultBoxClosed(page);
+      const zu = await watchFaultBox(page);
       await page.keyboard.press("Enter");
-      await zu;
+      await zu();
       assert.equal(await page.evaluate(() => document.activeElement.id), ziel);
       assert.equal(await page.locator("#Hinweisfeld").textContent(), "Weiter mit <TAB> - Taste!");
       await page.context().close();

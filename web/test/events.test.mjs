@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { connectFakeEngine, takeCalls } from "./fake_engine.mjs";
-import { faultBoxClosed, focusedId, openPage, startSite } from "./harness.mjs";
+import { focusedId, openPage, startSite, watchFaultBox } from "./harness.mjs";
 
 let site;
 before(async () => { site = await startSite(); });
@@ -199,9 +199,9 @@ describe("fault box", () => {
     // The enter handler waits for the box, as the desktop's does, and so does its hint.
     assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
     assert.deepEqual(await takeCalls(page), [["fieldEntered"], ["fieldLeft", 1, "", "0"]]);
-    const zu = faultBoxClosed(page);
+    const zu = await watchFaultBox(page);
     await page.getByRole("button", { name: "OK" }).click();
-    await zu;
+    await zu();
     assert.equal(await focusedId(page), "eGroesse2");
     assert.equal(await page.locator("#Hinweisfeld").textContent(), kTab);
     // The focus coming back from the box enters nothing a second time.

@@ -87,10 +87,16 @@ export async function serviceWorkerReady(page) {
   if (!bereit) throw new Error("the service worker did not become active within 10 s");
 }
 
-// Gives a promise kept once the open fault box has closed and the page has handled its closing,
-// which the browser reports a task later; call it before the key or click that closes the box.
-export function faultBoxClosed(page) {
-  return page.evaluate(() => new Promise((fertig) => {
-    document.getElementById("Fehlerfenster").addEventListener("close", () => fertig(), { once: true });
-  }));
+// Watches the open fault box; gives a function whose promise is kept once the box has closed and
+// the page has handled its closing, which the browser reports a task later. Await it before the
+// key or click that closes the box, so that the watch stands before the closing. The promise is
+// broken when the box has not closed within 10 s.
+export async function watchFaultBox(page) {
+  await page.evaluate(() => {
+    window.fehlerfensterZu = new Promise((fertig, abbruch) => {
+      document.getElementById("Fehlerfenster").addEventListener("close", () => fertig(), { once: true });
+      setTimeout(() => abbruch(new Error("the fault box did not close within 10 s")), 10000);
+    });
+  });
+  return () => page.evaluate(() => window.fehlerfensterZu);
 }

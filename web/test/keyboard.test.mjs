@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { connectFakeEngine, errorControlsScript, takeCalls } from "./fake_engine.mjs";
-import { faultBoxClosed, focusAfterEach, focusedId, openPage, startSite } from "./harness.mjs";
+import { focusAfterEach, focusedId, openPage, startSite, watchFaultBox } from "./harness.mjs";
 
 let site;
 before(async () => { site = await startSite(); });
@@ -157,11 +157,11 @@ describe("pages", () => {
     await page.keyboard.press("Tab");
     await page.keyboard.type("0");
     // Back to the grid: the field's exit answers its fault, which is closed before the pages change.
-    const zu = faultBoxClosed(page);
+    const zu = await watchFaultBox(page);
     await page.keyboard.press("Shift+Tab");
     await page.locator("#Fehlerfenster").waitFor();
     await page.keyboard.press("Enter");
-    await zu;
+    await zu();
     assert.equal(await focusedId(page), "sgEinzeln");
     const status = await page.locator("#Hinweisfeld").textContent();
     const klick = (name) => (p) => p.getByRole("tab", { name }).click();
