@@ -11,9 +11,6 @@
 
 namespace {
 
-// Column 3 holds the combination.
-constexpr int kSpalte = 3;
-
 // The order in which the seven cells are written, both for "x" and for figures.
 constexpr int kSchreibfolge[] = {kZeileWert,
                                  kZeileObereGrenze,
@@ -23,16 +20,15 @@ constexpr int kSchreibfolge[] = {kZeileWert,
                                  kZeileRelativerFehler,
                                  kZeileSchwankungsbreiteProzent};
 
-constexpr const char* kNichtBerechenbar = "x";
 const Extended kProzent = 100;
 
 void Schreibe(Zellen& gitter, int zeile, Extended x) {
-    gitter.Schreibe(kSpalte, zeile, ZahlZuText(x));
+    gitter.Schreibe(kSpalteKombination, zeile, ZahlZuText(x));
 }
 
 // The derived rows work on what the cells show, not on the unrounded results.
 Extended Lies(const Zellen& gitter, int zeile) {
-    return TextZuZahl(gitter.Lies(kSpalte, zeile));
+    return TextZuZahl(gitter.Lies(kSpalteKombination, zeile));
 }
 
 // Percent of the value that the figure in `zeile` makes; the figure's cell is read first.
@@ -43,7 +39,7 @@ Extended AnteilAmWert(const Zellen& gitter, int zeile) {
 
 void SchreibeNichtBerechenbar(Zellen& gitter) {
     for (int zeile : kSchreibfolge) {
-        gitter.Schreibe(kSpalte, zeile, kNichtBerechenbar);
+        gitter.Schreibe(kSpalteKombination, zeile, kNichtBerechenbar);
     }
 }
 
@@ -55,7 +51,7 @@ std::optional<EMathError> SchreibeAnteil(Zellen& gitter, int zeile, int anteilZe
         Schreibe(gitter, zeile, AnteilAmWert(gitter, anteilZeile));
         return std::nullopt;
     } catch (const EMathError& fehler) {
-        gitter.Schreibe(kSpalte, zeile, kNichtBerechenbar);
+        gitter.Schreibe(kSpalteKombination, zeile, kNichtBerechenbar);
         return fehler;
     }
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kSpalteKombination = 3;
 constexpr int kZeilen = 7;
 
 const char* Name(int zeile) {
@@ -208,7 +207,7 @@ std::optional<std::string> Begruendung(const Zellen& gitter, Rechenart rechenart
         return rechenart == Rechenart::Differenz ? "Division durch Null: die Werte sind gleich."
                                                  : "Division durch Null: die Größe ist 0.";
     }
-    if (gitter.Lies(kSpalteKombination, zeile) != "x") {
+    if (gitter.Lies(kSpalteKombination, zeile) != kNichtBerechenbar) {
         return std::nullopt;
     }
     const Operand g1 = LiesOperand(gitter, 1);

@@ -1,5 +1,11 @@
 #pragma once
 
+// Column 3 of the four two-quantity grids holds their combination.
+inline constexpr int kSpalteKombination = 3;
+
+// The mark of a figure cell that cannot be computed.
+inline constexpr const char* kNichtBerechenbar = "x";
+
 // Rows 1 to 7 of every result grid hold the seven figures of one quantity in this order; row 0
 // carries the headings.
 inline constexpr int kZeileWert = 1;

@@ -2,6 +2,7 @@
 
 #include "cells.h"
 #include "floating_point_fault.h"
+#include "grid_rows.h"
 #include "memory_cells.h"
 #include "quantity.h"
 
@@ -16,9 +17,6 @@ inline constexpr std::array kErgebnisgitter = {Ergebnisgitter::Einzeln, Ergebnis
 
 // One of the two quantities.
 enum class Groesse { Eins, Zwei };
-
-// Column 0 holds the row labels, column 3 the combination; rows 1 to 7 hold the figures.
-inline constexpr int kSpalteKombination = 3;
 
 // The grid's column count, label column included: 2 for Einzeln, 4 for the others.
 int Spaltenzahl(Ergebnisgitter gitter);
