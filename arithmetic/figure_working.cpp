@@ -64,7 +64,8 @@ std::string Eingegeben(int zeile, const std::string& figur, const std::string& g
 std::string MitZuverlaessigenStellen(const std::string& rechenweg, const Zellen& gitter,
                                      int spalte) {
     const auto zuverlaessig = RundeSpalteZuverlaessig(gitter, spalte);
-    return zuverlaessig ? rechenweg + "\nZuverlässige Stellen: " + *zuverlaessig : rechenweg;
+    return zuverlaessig ? rechenweg + "\n" + std::string(kZuverlaessigeStellen) + *zuverlaessig
+                        : rechenweg;
 }
 
 // Relative error and spread in percent: the figure of `zeileAnteil` in percent of the value.

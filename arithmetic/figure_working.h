@@ -4,6 +4,7 @@
 #include "quantity.h"
 
 #include <string>
+#include <string_view>
 
 // What the user entered for one quantity, as last accepted: the two texts as typed, the error
 // source and the error kind.
@@ -16,6 +17,10 @@ struct Eingabe {
 
 // The combination that column 3 of a two-quantity grid shows.
 enum class Rechenart { Summe, Differenz, Produkt, Quotient };
+
+// How the value's working begins its line of reliable digits (after a line break), and how any
+// other text that shows them is headed.
+inline constexpr std::string_view kZuverlaessigeStellen = "Zuverlässige Stellen: ";
 
 // The name of the figure in row `zeile` (1 to 7) as the working writes it ("Obere Grenze");
 // "" for any other row.

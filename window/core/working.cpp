@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kZuverlaessig = "Zuverlässige Stellen: ";
-
 std::optional<Rechenart> RechenartVon(Ergebnisgitter gitter) {
     switch (gitter) {
     case Ergebnisgitter::Einzeln:
@@ -86,7 +84,8 @@ std::optional<Strahlbalken> Balken(const Zellen& zellen, int spalte, const std::
 // A step names its figure, also where the working alone gives only a reason ("Nicht
 // berechenbar."); the reliable digits of the value stand once, at the end of the page.
 std::string Schritt(std::string rechenweg, int zeile) {
-    const std::string::size_type zuverlaessig = rechenweg.find("\n" + std::string(kZuverlaessig));
+    const std::string::size_type zuverlaessig =
+        rechenweg.find("\n" + std::string(kZuverlaessigeStellen));
     if (zuverlaessig != std::string::npos) {
         rechenweg.erase(zuverlaessig);
     }
@@ -147,7 +146,7 @@ Rechenwegseite Fensterkern::Rechenweg(Ergebnisgitter gitter) const {
                                  "der Tab-Taste verlassen.");
     }
     if (const auto zuverlaessig = ZuverlaessigeStellen(gitter, ergebnis)) {
-        seite.zuverlaessig = std::string(kZuverlaessig) + *zuverlaessig;
+        seite.zuverlaessig = std::string(kZuverlaessigeStellen) + *zuverlaessig;
     }
     return seite;
 }
