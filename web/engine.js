@@ -1,6 +1,6 @@
 // The page's one way to the window's decisions. The page passes on what the user did, as the
 // desktop form passes on Qt's focus and click events, and shows what comes back; it decides
-// nothing itself. The decisions come from the window's core (window/core, Fensterkern) compiled
+// nothing itself. The decisions come from the window's core (core/, Fensterkern) compiled
 // to WebAssembly, whose binding (core_engine.js) connects through connectEngine(): fieldEntered is
 // FeldBetreten, fieldLeft FeldVerlassen, radioSelected KnopfGewaehlt. Until then, and for good
 // when the core fails to load, every event answers null and the page shows no results.

@@ -44,7 +44,7 @@ void TForm1::RichteRechenwegEin() {
     for (const auto& [welches, widget] : AlleGitter()) {
         TStringGrid* gitter = widget;
         gitter->setDescriber([this, welches = welches](int spalte, int zeile) {
-            return QString::fromStdString(kern.Rechenweg(welches, spalte, zeile));
+            return QString::fromStdString(kern.Erklaerung().Rechenweg(welches, spalte, zeile));
         });
         auto* zelle = new QAction("Kopieren", gitter);
         zelle->setShortcut(QKeySequence::Copy);
@@ -64,7 +64,7 @@ void TForm1::ZeigeRechenweg() {
     if (!rechenweg) {
         rechenweg = new RechenwegFenster(this);
     }
-    rechenweg->Zeige(kern.Rechenweg(GitterInSicht()));
+    rechenweg->Zeige(kern.Erklaerung().Rechenweg(GitterInSicht()));
     rechenweg->show();
     rechenweg->raise();
     rechenweg->activateWindow();
@@ -72,19 +72,19 @@ void TForm1::ZeigeRechenweg() {
 
 void TForm1::AktualisiereRechenweg() {
     if (rechenweg && rechenweg->isVisible()) {
-        rechenweg->Zeige(kern.Rechenweg(GitterInSicht()));
+        rechenweg->Zeige(kern.Erklaerung().Rechenweg(GitterInSicht()));
     }
 }
 
 bool TForm1::DruckeArbeitsblatt(QPrinter& drucker) const {
     Arbeitsblatt blatt;
-    blatt.eingaben = {QString::fromStdString(kern.Eingabetext(Groesse::Eins)),
-                      QString::fromStdString(kern.Eingabetext(Groesse::Zwei))};
+    blatt.eingaben = {QString::fromStdString(kern.Erklaerung().Eingabetext(Groesse::Eins)),
+                      QString::fromStdString(kern.Erklaerung().Eingabetext(Groesse::Zwei))};
     for (const auto& [welches, gitter] : AlleGitter()) {
         const int seite = PageControl1->indexOf(gitter->parentWidget());
         blatt.tabellen.push_back({PageControl1->tabText(seite), gridRows(*gitter)});
     }
-    blatt.seite = kern.Rechenweg(GitterInSicht());
+    blatt.seite = kern.Erklaerung().Rechenweg(GitterInSicht());
     return ZeichneArbeitsblatt(drucker, blatt);
 }
 

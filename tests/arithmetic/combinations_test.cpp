@@ -1,3 +1,4 @@
+#include "cell_fixtures.h"
 #include "combinations.h"
 #include "decimal_comma_test.h"
 #include "decimal_separator.h"
@@ -8,7 +9,6 @@
 #include "memory_cells.h"
 #include "number_text.h"
 #include "quantity.h"
-#include "refresh.h"
 #include "worked_example.h"
 
 #include <gtest/gtest.h>
@@ -22,40 +22,6 @@
 namespace {
 
 using Combinations = DecimalCommaTest;
-
-// A quantity as the window sets it from a value text with the automatic error.
-TGroesse Automatisch(const char* text) {
-    double wert = 0;
-    double autoFehler = 0;
-    EXPECT_EQ(LiesZahl(text, wert, autoFehler), 0) << text;
-    TGroesse g;
-    SetzeGroesse(g, wert, autoFehler, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut);
-    return g;
-}
-
-TGroesse Manuell(double wert, double fehler, Fehlerart art) {
-    TGroesse g;
-    SetzeGroesse(g, wert, 0, fehler, Fehlerquelle::Manuell, art);
-    return g;
-}
-
-Spaltentexte LiesSpalte(const Zellen& gitter, int spalte) {
-    Spaltentexte texte;
-    for (int zeile = 1; zeile <= 7; ++zeile) {
-        texte[zeile - 1] = gitter.Lies(spalte, zeile);
-    }
-    return texte;
-}
-
-Spaltentexte Spalte3(const Zellen& gitter) {
-    return LiesSpalte(gitter, 3);
-}
-
-void FuelleSpalte3(Zellen& gitter, const std::string& text) {
-    for (int zeile = 1; zeile <= 7; ++zeile) {
-        gitter.Schreibe(3, zeile, text);
-    }
-}
 
 using Berechnung = void (*)(const TGroesse&, const TGroesse&, Zellen&);
 
@@ -341,26 +307,6 @@ TEST_F(Combinations, XThenFault) {
     EXPECT_EQ(Spalte3(gitter), (Spaltentexte{"0", "6,5", "x", "69,025", "56,025", "13", "x"}));
 }
 
-// Records every access, to see the order of writes and reads.
-class Protokoll final : public Zellen {
-public:
-    std::string Lies(int spalte, int zeile) const override {
-        zugriffe.push_back("L" + Zelle(spalte, zeile));
-        return speicher_.Lies(spalte, zeile);
-    }
-    void Schreibe(int spalte, int zeile, const std::string& text) override {
-        zugriffe.push_back("S" + Zelle(spalte, zeile));
-        speicher_.Schreibe(spalte, zeile, text);
-    }
-    mutable std::vector<std::string> zugriffe;
-
-private:
-    static std::string Zelle(int spalte, int zeile) {
-        return std::to_string(spalte) + std::to_string(zeile);
-    }
-    Zellenspeicher speicher_;
-};
-
 TEST_F(Combinations, OrderOfWritesAndReads) {
     const TGroesse g1 = Automatisch(kBeispielEingabe1);
     const TGroesse g2 = Automatisch(kBeispielEingabe2);
@@ -412,47 +358,6 @@ TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
                      {"3", "3,5", "116,666666666667", "7", "0", "7", "233,333333333333"}}});
     ErwarteSpalten(wertNullUntereAlt, Automatisch(kBeispielEingabe2),
                    {{"Produkt", BerechneProdukt, kKreuze}});
-}
-
-// The figures of a record go into rows 1 to 7 of the one column given, in row order.
-TEST_F(Combinations, SchreibeGroesseWritesTheWorkedExamplesIntoOneColumn) {
-    const struct {
-        TGroesse groesse;
-        Spaltentexte texte;
-    } faelle[] = {
-        {Automatisch(kBeispielEingabe1), kBeispielGroesse1},
-        {Automatisch(kBeispielEingabe2), kBeispielGroesse2},
-        {Manuell(200, 5, Fehlerart::Relativ), {"200", "10", "5", "210", "190", "20", "10"}},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.texte[0]);
-        Protokoll gitter;
-        SchreibeGroesse(gitter, 2, fall.groesse);
-        EXPECT_EQ(gitter.zugriffe,
-                  (std::vector<std::string>{"S21", "S22", "S23", "S24", "S25", "S26", "S27"}));
-        EXPECT_EQ(LiesSpalte(gitter, 2), fall.texte);
-    }
-}
-
-// A fault ends only its own combination: the grids after it are computed all the same, and the
-// first fault comes back.
-TEST_F(Combinations, BerechneKombinationenGoesOnPastAFault) {
-    Zellenspeicher summe, differenz, produkt, quotient;
-    for (Zellen* gitter : {&summe, &differenz, &produkt, &quotient}) {
-        FuelleSpalte3(*gitter, "alt");
-    }
-    const std::optional<EMathError> fehler = BerechneKombinationen(
-        Automatisch("5"), Automatisch("5"), summe, differenz, produkt, quotient);
-    ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->Art(), Gleitkommafehler::DivisionDurchNull);
-    EXPECT_EQ(Spalte3(summe), (Spaltentexte{"10", "1", "10", "11", "9", "2", "20"}));
-    EXPECT_EQ(Spalte3(differenz), (Spaltentexte{"0", "1", "x", "1", "-1", "2", "x"}));
-    EXPECT_EQ(Spalte3(produkt), (Spaltentexte{"25", "5", "20", "30,25", "20,25", "10", "40"}));
-    EXPECT_EQ(Spalte3(quotient)[0], "1");
-
-    EXPECT_FALSE(BerechneKombinationen(Automatisch("5"), Automatisch("3"), summe, differenz,
-                                       produkt, quotient));
-    EXPECT_EQ(Spalte3(differenz)[2], "50");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine_session.h"
 
+#include "core/picture_data.h"
 #include "decimal_separator.h"
-#include "illustrations/picture_data.h"
 
 #include <array>
 #include <cstdio>
@@ -146,7 +146,7 @@ std::string EngineSession::answer(const Antwort& antwort) const {
                        ",\"text\":";
                 appendJsonString(out, cells.Lies(col, row));
                 out += ",\"working\":";
-                appendJsonString(out, core_.Rechenweg(grid, col, row));
+                appendJsonString(out, core_.Erklaerung().Rechenweg(grid, col, row));
                 out += '}';
             }
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture_data.h"
+#include "core/picture_data.h"
 
 #include <QImage>
 

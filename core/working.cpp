@@ -1,4 +1,4 @@
-#include "window_core.h"
+#include "core/working.h"
 
 #include "decimal_rounding.h"
 #include "decimal_separator.h"
@@ -95,8 +95,8 @@ std::string Schritt(std::string rechenweg, int zeile) {
 
 } // namespace
 
-std::string Fensterkern::Rechenweg(Ergebnisgitter gitter, int spalte, int zeile) const {
-    const Zellen& zellen = Gitter(gitter);
+std::string Erklaerungen::Rechenweg(Ergebnisgitter gitter, int spalte, int zeile) const {
+    const Zellen& zellen = ergebnisse_[gitter];
     const std::optional<Rechenart> rechenart = RechenartVon(gitter);
     if (rechenart && spalte == kSpalteKombination) {
         return BeschreibeRechenwegKombination(zellen, *rechenart, zeile);
@@ -105,19 +105,20 @@ std::string Fensterkern::Rechenweg(Ergebnisgitter gitter, int spalte, int zeile)
         return "";
     }
     const Groesse g = spalte == 1 ? Groesse::Eins : Groesse::Zwei;
-    return BeschreibeRechenwegGroesse(zellen, spalte, zeile, teil(g).eingabe.value_or(Eingabe{}));
+    return BeschreibeRechenwegGroesse(zellen, spalte, zeile,
+                                      eingaben_[std::size_t(g)].value_or(Eingabe{}));
 }
 
-std::optional<std::string> Fensterkern::ZuverlaessigeStellen(Ergebnisgitter gitter,
-                                                             int spalte) const {
+std::optional<std::string> Erklaerungen::ZuverlaessigeStellen(Ergebnisgitter gitter,
+                                                              int spalte) const {
     if (spalte < 1 || spalte >= Spaltenzahl(gitter)) {
         return std::nullopt;
     }
-    return RundeSpalteZuverlaessig(Gitter(gitter), spalte);
+    return RundeSpalteZuverlaessig(ergebnisse_[gitter], spalte);
 }
 
-Rechenwegseite Fensterkern::Rechenweg(Ergebnisgitter gitter) const {
-    const Zellen& zellen = Gitter(gitter);
+Rechenwegseite Erklaerungen::Rechenweg(Ergebnisgitter gitter) const {
+    const Zellen& zellen = ergebnisse_[gitter];
     const bool einzeln = gitter == Ergebnisgitter::Einzeln;
     const int ergebnis = einzeln ? 1 : kSpalteKombination;
     Rechenwegseite seite;
@@ -151,8 +152,8 @@ Rechenwegseite Fensterkern::Rechenweg(Ergebnisgitter gitter) const {
     return seite;
 }
 
-std::string Fensterkern::Eingabetext(Groesse g) const {
-    const std::optional<Eingabe>& eingabe = teil(g).eingabe;
+std::string Erklaerungen::Eingabetext(Groesse g) const {
+    const std::optional<Eingabe>& eingabe = eingaben_[std::size_t(g)];
     const std::string name = Groessenname(g);
     if (!eingabe) {
         return name + ": noch nicht eingegeben";

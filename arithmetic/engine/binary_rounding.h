@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extended_format.h"
+#include "x87_fields.h"
 
 #include <cstdint>
 

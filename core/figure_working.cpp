@@ -1,4 +1,4 @@
-#include "figure_working.h"
+#include "core/figure_working.h"
 
 #include "decimal_rounding.h"
 #include "decimal_separator.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "figure_working.h"
+#include "core/result_grids.h"
+#include "core/working.h"
 #include "quantity.h"
-#include "result_grids.h"
-#include "working.h"
 
 #include <array>
 #include <optional>
@@ -70,23 +69,8 @@ public:
     Fehlerquelle Quelle(Groesse g) const { return teil(g).quelle; }
     Fehlerart Art(Groesse g) const { return teil(g).art; }
 
-    // The working of the figures as the grids show them (working.cpp); none of these throws.
-    // The working of figure cell (spalte, zeile) of `gitter`, its tooltip and accessible
-    // description: BeschreibeRechenwegGroesse for a quantity column, with the texts and error
-    // choice of the quantity's last accepted entry, BeschreibeRechenwegKombination for column 3.
-    // "" for an empty cell and for any cell that holds no figure.
-    std::string Rechenweg(Ergebnisgitter gitter, int spalte, int zeile) const;
-    // The figures of column `spalte` of `gitter` to their reliable digits (RundeZuverlaessig);
-    // nothing for a column without figures or outside the figure columns.
-    std::optional<std::string> ZuverlaessigeStellen(Ergebnisgitter gitter, int spalte) const;
-    // What the working of the page of `gitter` shows: its quantities and result on a number
-    // line, the working of the result's figures and the result to its reliable digits. The
-    // result is quantity 1 on the page Einzeln, column 3 on the others.
-    Rechenwegseite Rechenweg(Ergebnisgitter gitter) const;
-    // How quantity `g` was last accepted: "Größe 1: 12,5; Fehler automatisch (halbe Einheit der
-    // letzten Ziffer)", "…; Fehler von Hand, absolut: 0,1", "…; Fehler von Hand, relativ: 2 %",
-    // or "Größe 2: noch nicht eingegeben".
-    std::string Eingabetext(Groesse g) const;
+    // The working of the figures as the grids show them now.
+    Erklaerungen Erklaerung() const { return Erklaerungen(ergebnisse_, eingaben_); }
 
 private:
     // What the window holds of one quantity.
@@ -95,8 +79,6 @@ private:
         Fehlerquelle quelle = Fehlerquelle::Automatisch;
         Fehlerart art = Fehlerart::Absolut;
         Fehleranzeige anzeige;
-        // The entry that the grids show; none until one is accepted.
-        std::optional<Eingabe> eingabe;
     };
 
     Teil& teil(Groesse g) { return teile_[std::size_t(g)]; }
@@ -109,6 +91,8 @@ private:
     template <class Handler> Antwort Ereignis(Handler&& handler);
 
     std::array<Teil, 2> teile_;
+    // The entry of each quantity that the grids show; none until one is accepted.
+    std::array<std::optional<Eingabe>, 2> eingaben_;
     Ergebnisse ergebnisse_;
     std::string hinweis_;
 };

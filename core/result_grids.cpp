@@ -1,6 +1,6 @@
-#include "result_grids.h"
+#include "core/result_grids.h"
 
-#include "refresh.h"
+#include "core/refresh.h"
 
 int Spaltenzahl(Ergebnisgitter gitter) {
     return gitter == Ergebnisgitter::Einzeln ? 2 : 4;

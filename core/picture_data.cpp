@@ -1,4 +1,4 @@
-#include "picture_data.h"
+#include "core/picture_data.h"
 
 #include <initializer_list>
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "extended.h"
-
 #include <cstdint>
 
 // The facts of the x87 extended format: a sign, a 15-bit biased exponent and a 64-bit
-// significand whose top bit is stored (the integer bit). Code that needs the bits of an
-// Extended reaches them only through bitsOf and fromBits.
+// significand whose top bit is stored (the integer bit). They need no
+// Extended, so that the software type's own rounding can use them too.
 
 inline constexpr int kExponentBias = 16383;
 inline constexpr int kSignificandBits = 64;
@@ -23,14 +21,6 @@ struct ExtendedBits {
     std::uint16_t biasedExponent; // 0 for zeros and subnormals
     std::uint64_t significand;    // with the integer bit, set in every normal value
 };
-
-// Takes any value; gives its fields. Never fails.
-ExtendedBits bitsOf(Extended x) noexcept;
-
-// Takes fields with biasedExponent <= kSpecialBiasedExponent, including encodings that
-// arithmetic never makes (unnormals, pseudo-denormals, pseudo-infinities); gives the value
-// they encode. Never fails.
-Extended fromBits(ExtendedBits bits) noexcept;
 
 // Takes a biased exponent below kSpecialBiasedExponent; gives e such that a finite value with
 // that exponent is significand * 2^e. An exponent of 0 scales like 1, as the format defines.

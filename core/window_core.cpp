@@ -1,4 +1,4 @@
-#include "window_core.h"
+#include "core/window_core.h"
 
 #include "entry_reader.h"
 #include "floating_point_fault.h"
@@ -70,7 +70,7 @@ void Fensterkern::Verlasse(Groesse g, const Eintragstexte& texte) {
                  t.art);
     t.werte = neu;
     // Kept only once the figures stand: a fault above leaves the grids, and so their working.
-    t.eingabe = Eingabe{texte.wert, texte.fehler, t.quelle, t.art};
+    eingaben_[std::size_t(g)] = Eingabe{texte.wert, texte.fehler, t.quelle, t.art};
     if (const std::optional<EMathError> fehler =
             Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei))) {
         throw *fehler;

@@ -1,4 +1,4 @@
-#include "refresh.h"
+#include "core/refresh.h"
 
 #include "combinations.h"
 #include "extended.h"

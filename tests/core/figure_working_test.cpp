@@ -1,12 +1,12 @@
 #include "combinations.h"
+#include "core/figure_working.h"
+#include "core/refresh.h"
 #include "decimal_comma_test.h"
 #include "decimal_separator.h"
 #include "entry_reader.h"
-#include "figure_working.h"
 #include "floating_point_fault.h"
 #include "memory_cells.h"
 #include "quantity.h"
-#include "refresh.h"
 #include "worked_example.h"
 
 #include <gtest/gtest.h>

@@ -56,7 +56,7 @@ TEST_F(Working, EachFigureCellHasTheWorkingOfItsColumn) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::to_string(int(fall.gitter)) + " (" + std::to_string(fall.spalte) + ", " +
                      std::to_string(fall.zeile) + ")");
-        EXPECT_EQ(kern.Rechenweg(fall.gitter, fall.spalte, fall.zeile), fall.erwartet);
+        EXPECT_EQ(kern.Erklaerung().Rechenweg(fall.gitter, fall.spalte, fall.zeile), fall.erwartet);
     }
 }
 
@@ -66,31 +66,36 @@ TEST_F(Working, TheWorkingKeepsTheLastAcceptedEntry) {
     kern.KnopfGewaehlt(Groesse::Eins, Optionsknopf::Manuell, {"200", "0"});
     kern.KnopfGewaehlt(Groesse::Eins, Optionsknopf::Relativ, {"200", "5"});
     const std::string relativ = "Relativer Fehler in % = 5 (eingegeben)";
-    EXPECT_EQ(kern.Rechenweg(Ergebnisgitter::Einzeln, 1, 3), relativ);
-    EXPECT_EQ(kern.Eingabetext(Groesse::Eins), "Größe 1: 200; Fehler von Hand, relativ: 5 %");
+    EXPECT_EQ(kern.Erklaerung().Rechenweg(Ergebnisgitter::Einzeln, 1, 3), relativ);
+    EXPECT_EQ(kern.Erklaerung().Eingabetext(Groesse::Eins),
+              "Größe 1: 200; Fehler von Hand, relativ: 5 %");
 
     kern.FeldVerlassen(Groesse::Eins, {"200", "abc"});
     kern.KnopfGewaehlt(Groesse::Eins, Optionsknopf::Absolut, {"", "5"});
     EXPECT_EQ(kern.Art(Groesse::Eins), Fehlerart::Absolut) << "the choice itself is taken";
-    EXPECT_EQ(kern.Rechenweg(Ergebnisgitter::Einzeln, 1, 3), relativ);
-    EXPECT_EQ(kern.Eingabetext(Groesse::Eins), "Größe 1: 200; Fehler von Hand, relativ: 5 %");
+    EXPECT_EQ(kern.Erklaerung().Rechenweg(Ergebnisgitter::Einzeln, 1, 3), relativ);
+    EXPECT_EQ(kern.Erklaerung().Eingabetext(Groesse::Eins),
+              "Größe 1: 200; Fehler von Hand, relativ: 5 %");
 
     kern.FeldVerlassen(Groesse::Eins, {"200", "5"});
-    EXPECT_EQ(kern.Rechenweg(Ergebnisgitter::Einzeln, 1, 2), "Absoluter Fehler = 5 (eingegeben)");
-    EXPECT_EQ(kern.Eingabetext(Groesse::Eins), "Größe 1: 200; Fehler von Hand, absolut: 5");
+    EXPECT_EQ(kern.Erklaerung().Rechenweg(Ergebnisgitter::Einzeln, 1, 2),
+              "Absoluter Fehler = 5 (eingegeben)");
+    EXPECT_EQ(kern.Erklaerung().Eingabetext(Groesse::Eins),
+              "Größe 1: 200; Fehler von Hand, absolut: 5");
 
     // A fault in the figures leaves the grids as they were, and their working with them.
     kern.KnopfGewaehlt(Groesse::Eins, Optionsknopf::Automatisch, {"0", "5"});
-    EXPECT_EQ(kern.Rechenweg(Ergebnisgitter::Einzeln, 1, 2), "Absoluter Fehler = 5 (eingegeben)");
+    EXPECT_EQ(kern.Erklaerung().Rechenweg(Ergebnisgitter::Einzeln, 1, 2),
+              "Absoluter Fehler = 5 (eingegeben)");
 }
 
 TEST_F(Working, EntryTexts) {
-    EXPECT_EQ(kern.Eingabetext(Groesse::Eins), "Größe 1: noch nicht eingegeben");
-    EXPECT_EQ(kern.Eingabetext(Groesse::Zwei), "Größe 2: noch nicht eingegeben");
+    EXPECT_EQ(kern.Erklaerung().Eingabetext(Groesse::Eins), "Größe 1: noch nicht eingegeben");
+    EXPECT_EQ(kern.Erklaerung().Eingabetext(Groesse::Zwei), "Größe 2: noch nicht eingegeben");
     Beispiel();
-    EXPECT_EQ(kern.Eingabetext(Groesse::Eins),
+    EXPECT_EQ(kern.Erklaerung().Eingabetext(Groesse::Eins),
               "Größe 1: 12,5; Fehler automatisch (halbe Einheit der letzten Ziffer)");
-    EXPECT_EQ(kern.Eingabetext(Groesse::Zwei),
+    EXPECT_EQ(kern.Erklaerung().Eingabetext(Groesse::Zwei),
               "Größe 2: 3; Fehler automatisch (halbe Einheit der letzten Ziffer)");
 }
 
@@ -112,14 +117,14 @@ TEST_F(Working, ReliableDigitsOfEachColumn) {
         {Ergebnisgitter::Summe, 0, std::nullopt},
     };
     for (const auto& fall : faelle) {
-        EXPECT_EQ(kern.ZuverlaessigeStellen(fall.gitter, fall.spalte), fall.erwartet)
+        EXPECT_EQ(kern.Erklaerung().ZuverlaessigeStellen(fall.gitter, fall.spalte), fall.erwartet)
             << int(fall.gitter) << ", " << fall.spalte;
     }
 }
 
 TEST_F(Working, ThePageOfTheWorkedExampleProduct) {
     Beispiel();
-    const Rechenwegseite seite = kern.Rechenweg(Ergebnisgitter::Produkt);
+    const Rechenwegseite seite = kern.Erklaerung().Rechenweg(Ergebnisgitter::Produkt);
     EXPECT_EQ(seite.titel, "Rechenweg: Produkt");
     ASSERT_EQ(seite.balken.size(), 3u);
     const struct {
@@ -161,7 +166,7 @@ TEST_F(Working, ThePageOfTheWorkedExampleProduct) {
 
 // Pages with columns missing or showing "x": no bar for them, and each step names its figure.
 TEST_F(Working, PagesWithoutAllFigures) {
-    const Rechenwegseite leer = kern.Rechenweg(Ergebnisgitter::Einzeln);
+    const Rechenwegseite leer = kern.Erklaerung().Rechenweg(Ergebnisgitter::Einzeln);
     EXPECT_EQ(leer.titel, "Rechenweg: Größe 1");
     EXPECT_TRUE(leer.balken.empty());
     EXPECT_EQ(leer.schritte, std::vector<std::string>{
@@ -170,13 +175,13 @@ TEST_F(Working, PagesWithoutAllFigures) {
     EXPECT_EQ(leer.zuverlaessig, "");
 
     kern.FeldVerlassen(Groesse::Eins, {kBeispielEingabe1, "0"});
-    const Rechenwegseite einzeln = kern.Rechenweg(Ergebnisgitter::Einzeln);
+    const Rechenwegseite einzeln = kern.Erklaerung().Rechenweg(Ergebnisgitter::Einzeln);
     ASSERT_EQ(einzeln.balken.size(), 1u);
     EXPECT_EQ(einzeln.balken[0].name, "Größe 1");
     EXPECT_EQ(einzeln.schritte.front(), "Größe = 12,5 (eingegeben)");
     EXPECT_EQ(einzeln.schritte.size(), 7u);
 
-    const Rechenwegseite produkt = kern.Rechenweg(Ergebnisgitter::Produkt);
+    const Rechenwegseite produkt = kern.Erklaerung().Rechenweg(Ergebnisgitter::Produkt);
     ASSERT_EQ(produkt.balken.size(), 1u) << "quantity 2 empty, the product all x";
     EXPECT_EQ(produkt.balken[0].name, "Größe 1");
     ASSERT_EQ(produkt.schritte.size(), 7u);
@@ -184,7 +189,7 @@ TEST_F(Working, PagesWithoutAllFigures) {
               "Obere Grenze: Nicht berechenbar: Größe 2 ist noch nicht eingegeben.");
     EXPECT_EQ(produkt.zuverlaessig, "");
 
-    const Rechenwegseite summe = kern.Rechenweg(Ergebnisgitter::Summe);
+    const Rechenwegseite summe = kern.Erklaerung().Rechenweg(Ergebnisgitter::Summe);
     ASSERT_EQ(summe.balken.size(), 2u);
     EXPECT_EQ(summe.balken[1].name, "Summe");
     EXPECT_EQ(summe.schritte.front(), "Größe = G₁ + G₂ = 12,5 + 0 = 12,5\n"
@@ -192,7 +197,7 @@ TEST_F(Working, PagesWithoutAllFigures) {
 
     // A negative difference lies left of 0.
     kern.FeldVerlassen(Groesse::Zwei, {"20", "0"});
-    const Rechenwegseite differenz = kern.Rechenweg(Ergebnisgitter::Differenz);
+    const Rechenwegseite differenz = kern.Erklaerung().Rechenweg(Ergebnisgitter::Differenz);
     ASSERT_EQ(differenz.balken.size(), 3u);
     EXPECT_EQ(differenz.balken[2].wertText, "-7,5");
     EXPECT_EQ(differenz.balken[2].untere, -8.05L);
@@ -202,7 +207,7 @@ TEST_F(Working, PagesWithoutAllFigures) {
 // digits in powers of ten.
 TEST_F(Working, ExponentFormsReachThePage) {
     kern.FeldVerlassen(Groesse::Eins, {"0,00001", "0"});
-    const Rechenwegseite seite = kern.Rechenweg(Ergebnisgitter::Einzeln);
+    const Rechenwegseite seite = kern.Erklaerung().Rechenweg(Ergebnisgitter::Einzeln);
     ASSERT_EQ(seite.balken.size(), 1u);
     EXPECT_EQ(seite.balken[0].wertText, "1E-5");
     EXPECT_EQ(seite.balken[0].obereText, "1,5E-5");
