@@ -4,16 +4,16 @@
 // the sizes the web app manifest names, written by the desktop build's icon tool straight from
 // the icon's pixel map. Beside it, the folder edition, for a page opened from a folder (file:),
 // where browsers run no module scripts and fetch no .wasm: the same page with its modules
-// bundled into one classic script, tovalin.js, and the core as one classic script with the
-// .wasm inside (tovalin_core_single.js); no service worker and no manifest, which a folder
-// cannot have. Usage: node assemble_site.mjs <tovalin_icon_png> <core folder> <output folder>
-// <folder edition output folder>. Exit code 1 with a message on error.
+// bundled into one classic script, tovalin.js (folder_script.mjs), and the core as one classic
+// script with the .wasm inside (tovalin_core_single.js); no service worker and no manifest,
+// which a folder cannot have. Usage: node assemble_site.mjs <tovalin_icon_png> <core folder>
+// <output folder> <folder edition output folder>. Exit code 1 with a message on error.
 
 import { execFileSync } from "node:child_process";
 import { copyFile, mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { dirname, extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { bundleModules } from "./classic_bundle.mjs";
+import { bundleClassicScript } from "./folder_script.mjs";
 
 const kSeite = join(dirname(fileURLToPath(import.meta.url)), "..");
 const kGroessen = [32, 192, 512];
@@ -23,6 +23,8 @@ const kArten = new Set([".html", ".css", ".js", ".webmanifest"]);
 const kKern = ["tovalin_core.mjs", "tovalin_core.wasm"];
 const kOrdnerkern = "tovalin_core_single.js";
 const kOrdnerskript = "tovalin.js";
+// Bundled in place of the core's module loader: it loads the core's classic script instead.
+const kKernersatz = { "tovalin_core.mjs": join(dirname(fileURLToPath(import.meta.url)), "folder_core.mjs") };
 
 // Gives the page `html` as the folder edition has it: the classic script instead of the module
 // script, without the manifest and the module preloads. Throws when the page has no module
@@ -37,9 +39,7 @@ function ordnerseite(html) {
 async function schreibeOrdnerausgabe(kernordner, seite, ordner) {
   await rm(ordner, { recursive: true, force: true });
   await mkdir(ordner, { recursive: true });
-  const skript = await bundleModules(join(kSeite, "main.js"),
-    { external: { "./tovalin_core.mjs": { script: kOrdnerkern, global: "createTovalinCore" } } });
-  await writeFile(join(ordner, kOrdnerskript), skript);
+  await bundleClassicScript(kSeite, "main.js", join(ordner, kOrdnerskript), kKernersatz);
   await writeFile(join(ordner, "index.html"), ordnerseite(await readFile(join(kSeite, "index.html"), "utf8")));
   await copyFile(join(kSeite, "tovalin.css"), join(ordner, "tovalin.css"));
   await copyFile(join(seite, "tovalin-32.png"), join(ordner, "tovalin-32.png"));
