@@ -9,14 +9,38 @@
 
 namespace {
 
-// The places of the first digit that a number text still writes in fixed form, as 0,0001 and
-// 999999999999999 do.
+// The places kept that the line writes in fixed form: units down to 10^-4.
 constexpr int kKleinsteFesteStelle = -4;
-constexpr int kGroessteFesteStelle = 14;
+constexpr int kGroessteFesteStelle = 0;
+
+// A number text writes at most this many significant digits of its value.
+constexpr int kStellenDesZahltexts = 15;
+
+bool IstUeberNull(const DecimalNumber& x) {
+    return !x.negative && !x.digits.empty();
+}
+
+DecimalNumber Negiert(DecimalNumber x) {
+    x.negative = !x.negative && !x.digits.empty();
+    return x;
+}
+
+const DecimalNumber& Groessere(const DecimalNumber& a, const DecimalNumber& b) {
+    return difference(a, b).negative ? b : a;
+}
 
 // Errors beginning with these digits keep a second significant digit.
 bool BrauchtZweiStellen(char ersteZiffer) {
     return ersteZiffer == '1' || ersteZiffer == '2';
+}
+
+// The place of the last digit kept of `abweichung` (above 0) rounded up to its significant
+// digits; a carry, as from 0,96 to 1, moves it one place to the left.
+int StelleDerAbweichung(const DecimalNumber& abweichung) {
+    const int stellen = BrauchtZweiStellen(abweichung.digits.front()) ? 2 : 1;
+    const DecimalNumber aufgerundet =
+        roundToPlace(abweichung, leadingPlace(abweichung) - stellen + 1, Rounding::Up);
+    return leadingPlace(aufgerundet) - stellen + 1;
 }
 
 std::string Hochgestellt(int exponent) {
@@ -63,40 +87,61 @@ private:
 
 std::optional<std::string> RundeZuverlaessig(std::string_view wertText, std::string_view fehlerText,
                                              std::string_view untereText,
-                                             std::string_view obereText) {
+                                             std::string_view obereText,
+                                             Ausgangsfehler ausgangsfehler) {
     const char trenner = Dezimaltrenner();
     const auto wert = parseNumberText(wertText, trenner);
     const auto fehler = parseNumberText(fehlerText, trenner);
     const auto untere = parseNumberText(untereText, trenner);
     const auto obere = parseNumberText(obereText, trenner);
-    if (!wert || !fehler || !untere || !obere || fehler->negative) {
+    if (!wert || !fehler || !untere || !obere || fehler->negative ||
+        difference(*obere, *untere).negative) {
         return std::nullopt;
     }
     const std::string ausgangswerte = std::string(wertText) + " ± " + std::string(fehlerText);
-    if (fehler->digits.empty()) {
-        return ausgangswerte + ": ohne Fehler, kein Runden nötig";
+
+    // Not below 0, as the bounds are in order.
+    const DecimalNumber abweichung =
+        Groessere(difference(*obere, *wert), difference(*wert, *untere));
+    if (abweichung.digits.empty()) {
+        const bool verloren = ausgangsfehler == Ausgangsfehler::UeberNull || IstUeberNull(*fehler);
+        return ausgangswerte + (verloren ? ": Fehler unter der 15. Stelle, in den Zahltexten "
+                                           "nicht darstellbar"
+                                         : ": ohne Fehler, kein Runden nötig");
+    }
+    const int stelle = StelleDerAbweichung(abweichung);
+    // Digits beyond those of the value's text would be made up.
+    if (!wert->digits.empty() && stelle <= leadingPlace(*wert) - kStellenDesZahltexts) {
+        return ausgangswerte + ": Fehler kleiner als die 15. Stelle";
     }
 
-    const int stelle = leadingPlace(*fehler) - (BrauchtZweiStellen(fehler->digits.front()) ? 1 : 0);
-    const DecimalNumber fehlerGerundet = roundToPlace(*fehler, stelle, Rounding::Up);
     const DecimalNumber wertGerundet = roundToPlace(*wert, stelle, Rounding::HalfAwayFromZero);
+    const DecimalNumber fehlerGerundet =
+        roundToPlace(Groessere(difference(wertGerundet, *untere), difference(*obere, wertGerundet)),
+                     stelle, Rounding::Up);
 
-    // The error is not 0 after rounding up, so the larger of the two always has a first digit.
+    // The error is above 0 whenever the deviation is, so it always has a first digit.
     int groessteStelle = leadingPlace(fehlerGerundet);
     if (!wertGerundet.digits.empty()) {
         groessteStelle = std::max(groessteStelle, leadingPlace(wertGerundet));
     }
-    const bool fest =
-        groessteStelle >= kKleinsteFesteStelle && groessteStelle <= kGroessteFesteStelle;
+    const bool fest = stelle >= kKleinsteFesteStelle && stelle <= kGroessteFesteStelle;
     const Schreibweise schreibweise(stelle, fest ? std::nullopt : std::optional(groessteStelle));
 
     return ausgangswerte + " → " + schreibweise.WertMitFehler(wertGerundet, fehlerGerundet) + "; " +
-           schreibweise.Grenzen(roundToPlace(*untere, stelle, Rounding::Down),
-                                roundToPlace(*obere, stelle, Rounding::Up));
+           schreibweise.Grenzen(difference(wertGerundet, fehlerGerundet),
+                                difference(wertGerundet, Negiert(fehlerGerundet)));
 }
 
 std::optional<std::string> RundeSpalteZuverlaessig(const Zellen& gitter, int spalte) {
+    const auto hatFehler = [&](int s) {
+        const auto f = parseNumberText(gitter.Lies(s, kZeileAbsoluterFehler), Dezimaltrenner());
+        return f && IstUeberNull(*f);
+    };
+    const bool ueberNull =
+        spalte == kSpalteKombination ? hatFehler(1) || hatFehler(2) : hatFehler(spalte);
     return RundeZuverlaessig(
         gitter.Lies(spalte, kZeileWert), gitter.Lies(spalte, kZeileAbsoluterFehler),
-        gitter.Lies(spalte, kZeileUntereGrenze), gitter.Lies(spalte, kZeileObereGrenze));
+        gitter.Lies(spalte, kZeileUntereGrenze), gitter.Lies(spalte, kZeileObereGrenze),
+        ueberNull ? Ausgangsfehler::UeberNull : Ausgangsfehler::Keiner);
 }

@@ -34,7 +34,7 @@ struct Rechenwegseite {
     // The working of each figure of the result that has one, rows 1 to 7 in order, each
     // beginning with the figure's name; one line that says so when there is none yet.
     std::vector<std::string> schritte;
-    // "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 44", or "" without figures.
+    // "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 45", or "" without figures.
     std::string zuverlaessig;
 };
 

@@ -158,3 +158,65 @@ std::string formatFixed(const DecimalNumber& x, int place, char separator) {
     units.insert(units.size() - decimals, 1, separator);
     return text + units;
 }
+
+namespace {
+
+// The digits of |x| in units of 10^place, which lies at or below x's last digit, with leading
+// zeros up to `width`.
+std::string unitsAt(const DecimalNumber& x, int place, std::size_t width) {
+    std::string units = x.digits;
+    units.append(static_cast<std::size_t>(x.exponent - place), '0');
+    units.insert(0, width - units.size(), '0');
+    return units;
+}
+
+// Both of the same length.
+std::string addDigits(std::string a, const std::string& b) {
+    int carry = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        const int sum = (a[i] - '0') + (b[i] - '0') + carry;
+        carry = sum / 10;
+        a[i] = static_cast<char>('0' + sum % 10);
+    }
+    return carry != 0 ? "1" + a : a;
+}
+
+// Both of the same length, a not below b.
+std::string subtractDigits(std::string a, const std::string& b) {
+    int borrow = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        int digit = (a[i] - '0') - (b[i] - '0') - borrow;
+        borrow = digit < 0 ? 1 : 0;
+        a[i] = static_cast<char>('0' + digit + 10 * borrow);
+    }
+    return a;
+}
+
+} // namespace
+
+DecimalNumber difference(const DecimalNumber& a, const DecimalNumber& b) {
+    if (b.digits.empty()) {
+        return a;
+    }
+    const bool negatedB = !b.negative;
+    if (a.digits.empty()) {
+        return {negatedB, b.digits, b.exponent};
+    }
+    const int place = std::min(a.exponent, b.exponent);
+    const auto length = [place](const DecimalNumber& x) {
+        return x.digits.size() + static_cast<std::size_t>(x.exponent - place);
+    };
+    const std::size_t width = std::max(length(a), length(b));
+    const std::string x = unitsAt(a, place, width);
+    const std::string y = unitsAt(b, place, width);
+    DecimalNumber result{a.negative, "", place};
+    if (a.negative == negatedB) {
+        result.digits = addDigits(x, y);
+    } else if (x >= y) {
+        result.digits = subtractDigits(x, y);
+    } else {
+        result.digits = subtractDigits(y, x);
+        result.negative = negatedB;
+    }
+    return normalised(std::move(result));
+}

@@ -36,3 +36,6 @@ DecimalNumber shiftDown(DecimalNumber x, int power);
 // `separator` before the first place below 1 and zeros kept to the last place: "-12,50" for
 // place -2, "1230" for place 1, "0,0" for 0 at place -1. Never fails.
 std::string formatFixed(const DecimalNumber& x, int place, char separator);
+
+// Gives a - b, exactly. Never fails.
+DecimalNumber difference(const DecimalNumber& a, const DecimalNumber& b);

@@ -94,7 +94,7 @@ TEST_F(FigureWorking, WorkedExampleCombinations) {
         {Rechenart::Differenz, 5, "Untere Grenze = U₁ − O₂ = 12,45 − 3,5 = 8,95"},
         {Rechenart::Produkt, 1,
          "Größe = G₁ · G₂ = 12,5 · 3 = 37,5\n"
-         "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 44"},
+         "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 45"},
         {Rechenart::Produkt, 2, "Absoluter Fehler = Schwankungsbreite : 2 = 12,8 : 2 = 6,4"},
         {Rechenart::Produkt, 3,
          "Relativer Fehler in % = Absoluter Fehler : Größe · 100 = 6,4 : 37,5 · 100 = "
@@ -108,8 +108,8 @@ TEST_F(FigureWorking, WorkedExampleCombinations) {
          "34,1333333333333"},
         {Rechenart::Quotient, 1,
          "Größe = G₁ : G₂ = 12,5 : 3 = 4,16666666666667\n"
-         "Zuverlässige Stellen: 4,16666666666667 ± 0,73142857142857 → 4,2 ± 0,8; "
-         "3,5 ≤ x ≤ 5,1"},
+         "Zuverlässige Stellen: 4,16666666666667 ± 0,73142857142857 → 4,2 ± 0,9; "
+         "3,3 ≤ x ≤ 5,1"},
         {Rechenart::Quotient, 4, "Obere Grenze = O₁ : U₂ = 12,55 : 2,5 = 5,02"},
         {Rechenart::Quotient, 5, "Untere Grenze = U₁ : O₂ = 12,45 : 3,5 = 3,55714285714286"},
         {Rechenart::Quotient, 7,
@@ -229,7 +229,7 @@ TEST_F(FigureWorking, EdgeCases) {
          "Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0."},
         {"exponent form", Rechenart::Produkt, kKlein, kBeispiel2, 1,
          "Größe = G₁ · G₂ = 1E-5 · 3 = 3E-5\n"
-         "Zuverlässige Stellen: 3E-5 ± 2E-5 → (3,0 ± 2,0) · 10⁻⁵; 1,2 · 10⁻⁵ ≤ x ≤ 5,3 · 10⁻⁵"},
+         "Zuverlässige Stellen: 3E-5 ± 2E-5 → (3,0 ± 2,3) · 10⁻⁵; 0,7 · 10⁻⁵ ≤ x ≤ 5,3 · 10⁻⁵"},
         {"exponent form", Rechenart::Produkt, kKlein, kBeispiel2, 4,
          "Obere Grenze = O₁ · O₂ = 1,5E-5 · 3,5 = 5,25E-5"},
         // the value 0 ends the difference before its percentages
@@ -316,7 +316,7 @@ TEST_F(FigureWorking, DecimalPoint) {
     BerechneProdukt(g1, g2, gitter);
     EXPECT_EQ(BeschreibeRechenwegKombination(gitter, Rechenart::Produkt, 1),
               "Größe = G₁ · G₂ = 12.5 · 3 = 37.5\n"
-              "Zuverlässige Stellen: 37.5 ± 6.4 → 38 ± 7; 31 ≤ x ≤ 44");
+              "Zuverlässige Stellen: 37.5 ± 6.4 → 38 ± 7; 31 ≤ x ≤ 45");
     EXPECT_EQ(BeschreibeRechenwegKombination(gitter, Rechenart::Produkt, 4),
               "Obere Grenze = O₁ · O₂ = 12.55 · 3.5 = 43.925");
 }

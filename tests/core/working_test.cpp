@@ -106,10 +106,10 @@ TEST_F(Working, ReliableDigitsOfEachColumn) {
         int spalte;
         std::optional<std::string> erwartet;
     } faelle[] = {
-        {Ergebnisgitter::Produkt, 3, "37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 44"},
+        {Ergebnisgitter::Produkt, 3, "37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 45"},
         {Ergebnisgitter::Quotient, 3,
-         "4,16666666666667 ± 0,73142857142857 → 4,2 ± 0,8; "
-         "3,5 ≤ x ≤ 5,1"},
+         "4,16666666666667 ± 0,73142857142857 → 4,2 ± 0,9; "
+         "3,3 ≤ x ≤ 5,1"},
         {Ergebnisgitter::Summe, 3, "15,5 ± 0,55 → 15,5 ± 0,6; 14,9 ≤ x ≤ 16,1"},
         {Ergebnisgitter::Einzeln, 1, "12,5 ± 0,05 → 12,50 ± 0,05; 12,45 ≤ x ≤ 12,55"},
         {Ergebnisgitter::Summe, 2, "3 ± 0,5 → 3,0 ± 0,5; 2,5 ≤ x ≤ 3,5"},
@@ -161,7 +161,7 @@ TEST_F(Working, ThePageOfTheWorkedExampleProduct) {
         "Schwankungsbreite in % = Schwankungsbreite : Größe · 100 = 12,8 : 37,5 · 100 = "
         "34,1333333333333"};
     EXPECT_EQ(seite.schritte, schritte);
-    EXPECT_EQ(seite.zuverlaessig, "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 44");
+    EXPECT_EQ(seite.zuverlaessig, "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 45");
 }
 
 // Pages with columns missing or showing "x": no bar for them, and each step names its figure.

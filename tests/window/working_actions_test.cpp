@@ -102,7 +102,7 @@ TEST_F(WorkingActions, F1ShowsTheWorkingOfThePageInViewAndEscapeClosesIt) {
     EXPECT_EQ(fenster->windowTitle(), "Rechenweg: Produkt");
     EXPECT_EQ(fenster->Titel(), "Rechenweg: Produkt");
     EXPECT_EQ(fenster->Schritte(), kSchritteProdukt);
-    EXPECT_EQ(fenster->Zuverlaessig(), "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 44");
+    EXPECT_EQ(fenster->Zuverlaessig(), "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 45");
     ASSERT_EQ(fenster->Strahl().balken().size(), 3u);
     EXPECT_EQ(fenster->Strahl().balken()[2].obereText, "43,925");
     EXPECT_TRUE(fenster->Strahl().isVisible());
@@ -127,8 +127,8 @@ TEST_F(WorkingActions, TheWorkingWindowFollowsThePageAndTheNextAcceptedEntry) {
     RechenwegFenster* fenster = Fenster();
     ASSERT_NE(fenster, nullptr);
     EXPECT_EQ(fenster->Zuverlaessig(),
-              "Zuverlässige Stellen: 4,16666666666667 ± 0,73142857142857 → 4,2 ± 0,8; "
-              "3,5 ≤ x ≤ 5,1");
+              "Zuverlässige Stellen: 4,16666666666667 ± 0,73142857142857 → 4,2 ± 0,9; "
+              "3,3 ≤ x ≤ 5,1");
 
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -292,7 +292,7 @@ TEST_F(WorkingActions, TheWorksheetIsOneA4PageWithTheFiguresAndTheWorking) {
         // the page in view
         "Rechenweg: Produkt", "31,125", "Obere Grenze = O₁ · O₂ = 12,55 · 3,5 = 43,925",
         "Schwankungsbreite = Obere Grenze − Untere Grenze = 43,925 − 31,125 = 12,8",
-        "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 44"};
+        "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 45"};
     for (const QString& stueck : erwartet) {
         EXPECT_TRUE(text.contains(stueck)) << stueck.toStdString();
     }
