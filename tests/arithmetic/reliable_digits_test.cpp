@@ -1,3 +1,4 @@
+#include "core/refresh.h"
 #include "decimal_comma_test.h"
 #include "decimal_separator.h"
 #include "entry_reader.h"
@@ -7,7 +8,6 @@
 #include "oracle/exact_binary.h"
 #include "oracle/oracle_cases.h"
 #include "quantity.h"
-#include "refresh.h"
 #include "reliable_digits.h"
 
 #include <gtest/gtest.h>
