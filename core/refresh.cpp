@@ -26,19 +26,16 @@ void SchreibeGroesse(Zellen& gitter, int spalte, const TGroesse& g) {
 std::optional<EMathError> BerechneKombinationen(const TGroesse& g1, const TGroesse& g2,
                                                 Zellen& summe, Zellen& differenz, Zellen& produkt,
                                                 Zellen& quotient) {
-    using Berechnung = void (*)(const TGroesse&, const TGroesse&, Zellen&);
+    using Berechnung = std::optional<EMathError> (*)(const TGroesse&, const TGroesse&, Zellen&);
     const std::pair<Berechnung, Zellen*> kombinationen[] = {{BerechneSumme, &summe},
                                                             {BerechneDifferenz, &differenz},
                                                             {BerechneProdukt, &produkt},
                                                             {BerechneQuotient, &quotient}};
     std::optional<EMathError> erster;
     for (const auto& [berechne, gitter] : kombinationen) {
-        try {
-            berechne(g1, g2, *gitter);
-        } catch (const EMathError& fehler) {
-            if (!erster) {
-                erster.emplace(fehler);
-            }
+        const std::optional<EMathError> fehler = berechne(g1, g2, *gitter);
+        if (!erster) {
+            erster = fehler;
         }
     }
     return erster;

@@ -11,8 +11,8 @@
 void SchreibeGroesse(Zellen& gitter, int spalte, const TGroesse& g);
 
 // Computes the four combinations of `g1` and `g2` into column 3 of their grids, in the order
-// sum, difference, product, quotient. A fault ends only the combination it arises in, each of the
-// others is computed all the same. Gives the first fault, if any.
+// sum, difference, product, quotient, each whatever the ones before it gave. Gives the first
+// combination's fault, if any.
 [[nodiscard]] std::optional<EMathError> BerechneKombinationen(const TGroesse& g1,
                                                               const TGroesse& g2, Zellen& summe,
                                                               Zellen& differenz, Zellen& produkt,

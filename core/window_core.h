@@ -2,6 +2,7 @@
 
 #include "core/result_grids.h"
 #include "core/working.h"
+#include "floating_point_fault.h"
 #include "quantity.h"
 
 #include <array>
@@ -84,11 +85,12 @@ private:
     Teil& teil(Groesse g) { return teile_[std::size_t(g)]; }
     const Teil& teil(Groesse g) const { return teile_[std::size_t(g)]; }
 
-    // The handlers; they throw EMathError for a fault, at its end for one in a combination.
-    void Verlasse(Groesse g, const Eintragstexte& texte);
-    void Waehle(Groesse g, Optionsknopf knopf, const Eintragstexte& texte);
-    // Runs one handler as the event it serves: a fault ends it and becomes the message.
-    template <class Handler> Antwort Ereignis(Handler&& handler);
+    // The exit handler; gives the fault that ended it or the first of a combination, if any.
+    std::optional<EMathError> Verlasse(Groesse g, const Eintragstexte& texte);
+    // Records the selection of `knopf` and shows or hides the error controls it calls for.
+    void Waehle(Groesse g, Optionsknopf knopf);
+    // The answer to the event just handled, with the message of `fehler` if there is one.
+    Antwort Antworte(const std::optional<EMathError>& fehler) const;
 
     std::array<Teil, 2> teile_;
     // The entry of each quantity that the grids show; none until one is accepted.

@@ -23,7 +23,7 @@ namespace {
 
 using Combinations = DecimalCommaTest;
 
-using Berechnung = void (*)(const TGroesse&, const TGroesse&, Zellen&);
+using Berechnung = std::optional<EMathError> (*)(const TGroesse&, const TGroesse&, Zellen&);
 
 struct Kombination {
     const char* name;
@@ -36,7 +36,7 @@ void ErwarteSpalten(const TGroesse& g1, const TGroesse& g2,
     for (const Kombination& k : kombinationen) {
         SCOPED_TRACE(k.name);
         Zellenspeicher gitter;
-        k.berechne(g1, g2, gitter);
+        EXPECT_FALSE(k.berechne(g1, g2, gitter));
         EXPECT_EQ(Spalte3(gitter), k.erwartet);
     }
 }
@@ -270,12 +270,9 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
         SCOPED_TRACE(fall.name);
         Zellenspeicher gitter;
         FuelleSpalte3(gitter, "alt");
-        try {
-            fall.berechne(fall.g1, fall.g2, gitter);
-            ADD_FAILURE() << "no fault";
-        } catch (const EMathError& e) {
-            EXPECT_EQ(e.Art(), fall.fehler);
-        }
+        const std::optional<EMathError> fehler = fall.berechne(fall.g1, fall.g2, gitter);
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->Art(), fall.fehler);
         const Spaltentexte texte = Spalte3(gitter);
         EXPECT_EQ(texte[0], "0");
         for (int zeile : {2, 4, 5, 6}) {
@@ -289,7 +286,7 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
 // The equal values of the worked case: bounds and spread from 5 +- 0,5 on both sides.
 TEST_F(Combinations, EqualValuesShowBoundsBeforeTheFault) {
     Zellenspeicher gitter;
-    EXPECT_THROW(BerechneDifferenz(Automatisch("5"), Automatisch("5"), gitter), EMathError);
+    EXPECT_TRUE(BerechneDifferenz(Automatisch("5"), Automatisch("5"), gitter));
     EXPECT_EQ(Spalte3(gitter), (Spaltentexte{"0", "1", "x", "1", "-1", "2", "x"}));
 }
 
@@ -303,7 +300,7 @@ TEST_F(Combinations, XThenFault) {
     TGroesse g2 = Automatisch("5");
     EXPECT_THROW(SetzeGroesse(g2, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
                  EMathError);
-    EXPECT_THROW(BerechneProdukt(g1, g2, gitter), EMathError);
+    EXPECT_TRUE(BerechneProdukt(g1, g2, gitter));
     EXPECT_EQ(Spalte3(gitter), (Spaltentexte{"0", "6,5", "x", "69,025", "56,025", "13", "x"}));
 }
 

@@ -36,7 +36,8 @@ TGroesse Gesetzt(const Eingabe& eingabe) {
     return g;
 }
 
-void Berechne(Rechenart rechenart, const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
+std::optional<EMathError> Berechne(Rechenart rechenart, const TGroesse& g1, const TGroesse& g2,
+                                   Zellen& gitter) {
     switch (rechenart) {
     case Rechenart::Summe:
         return BerechneSumme(g1, g2, gitter);
@@ -47,10 +48,11 @@ void Berechne(Rechenart rechenart, const TGroesse& g1, const TGroesse& g2, Zelle
     case Rechenart::Quotient:
         return BerechneQuotient(g1, g2, gitter);
     }
+    return std::nullopt;
 }
 
 // A two-quantity grid as the window fills it after the entries given; a quantity never entered
-// keeps an empty column and a record of zeros. A fault leaves the column as far as it came.
+// keeps an empty column and a record of zeros. A fault leaves the percent rows showing "x".
 Zellenspeicher Gitter(Rechenart rechenart, const std::optional<Eingabe>& e1,
                       const std::optional<Eingabe>& e2) {
     Zellenspeicher gitter;
@@ -62,10 +64,7 @@ Zellenspeicher Gitter(Rechenart rechenart, const std::optional<Eingabe>& e1,
     if (e2) {
         SchreibeGroesse(gitter, 2, g2);
     }
-    try {
-        Berechne(rechenart, g1, g2, gitter);
-    } catch (const EMathError&) {
-    }
+    Berechne(rechenart, g1, g2, gitter);
     return gitter;
 }
 
