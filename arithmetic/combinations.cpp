@@ -20,8 +20,6 @@ constexpr int kSchreibfolge[] = {kZeileWert,
                                  kZeileRelativerFehler,
                                  kZeileSchwankungsbreiteProzent};
 
-const Extended kProzent = 100;
-
 void Schreibe(Zellen& gitter, int zeile, Extended x) {
     gitter.Schreibe(kSpalteKombination, zeile, ZahlZuText(x));
 }
@@ -34,7 +32,7 @@ Extended Lies(const Zellen& gitter, int zeile) {
 // Percent of the value that the figure in `zeile` makes; the figure's cell is read first.
 Extended AnteilAmWert(const Zellen& gitter, int zeile) {
     const Extended anteil = Lies(gitter, zeile);
-    return Dividiere(anteil, Lies(gitter, kZeileWert)) * kProzent;
+    return ProzentVomBetrag(anteil, Lies(gitter, kZeileWert));
 }
 
 void SchreibeNichtBerechenbar(Zellen& gitter) {

@@ -1,6 +1,5 @@
 #include "quantity.h"
 
-#include "extended.h"
 #include "floating_point_fault.h"
 
 namespace {
@@ -13,14 +12,18 @@ void GrenzenUndBreite(TGroesse& g) {
     g.ObereGrenze = SpeichereDouble(Extended(g.Wert) + g.AbsoluterFehler);
     g.UntereGrenze = SpeichereDouble(Extended(g.Wert) - g.AbsoluterFehler);
     g.Schwankungsbreite = SpeichereDouble(Extended(g.AbsoluterFehler) * 2);
-    g.SchwankungsbreiteProzent = SpeichereDouble(Dividiere(g.Schwankungsbreite, g.Wert) * kProzent);
+    g.SchwankungsbreiteProzent = SpeichereDouble(ProzentVomBetrag(g.Schwankungsbreite, g.Wert));
 }
 
 } // namespace
 
+Extended ProzentVomBetrag(Extended anteil, Extended wert) {
+    return Dividiere(anteil, wert < 0 ? -wert : wert) * kProzent;
+}
+
 void AusAbsolutemFehler(TGroesse& groesse) {
     groesse.RelativerFehler =
-        SpeichereDouble(Dividiere(groesse.AbsoluterFehler, groesse.Wert) * kProzent);
+        SpeichereDouble(ProzentVomBetrag(groesse.AbsoluterFehler, groesse.Wert));
     GrenzenUndBreite(groesse);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extended.h"
+
 // The seven figures of one quantity, in their stored order. All 0 until first set.
 struct TGroesse {
     double Wert = 0;
@@ -27,3 +29,9 @@ void AusAbsolutemFehler(TGroesse& groesse);
 
 // From Wert and RelativerFehler: writes the other five figures. Faults as SetzeGroesse.
 void AusRelativemFehler(TGroesse& groesse);
+
+// Gives `anteil` in percent of the magnitude of `wert`, (anteil / |wert|) × 100 in extended: the
+// rule of the relative error and of the spread in percent, of a quantity and of a combination
+// alike, so that neither is ever negative.
+// Throws EMathError DivisionDurchNull when `wert` is 0, UngueltigeOperation when `anteil` is 0 too.
+Extended ProzentVomBetrag(Extended anteil, Extended wert);

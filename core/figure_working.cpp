@@ -40,6 +40,11 @@ bool IstPositiv(const std::string& text) {
     return zahl && !zahl->negative && !zahl->digits.empty();
 }
 
+bool IstNegativ(const std::string& text) {
+    const auto zahl = AlsZahl(text);
+    return zahl && zahl->negative && !zahl->digits.empty();
+}
+
 // A negative number after an operator goes in brackets, as a textbook writes it.
 std::string Geklammert(const std::string& zahl) {
     return !zahl.empty() && zahl.front() == '-' ? "(" + zahl + ")" : zahl;
@@ -68,12 +73,14 @@ std::string MitZuverlaessigenStellen(const std::string& rechenweg, const Zellen&
                         : rechenweg;
 }
 
-// Relative error and spread in percent: the figure of `zeileAnteil` in percent of the value.
+// Relative error and spread in percent: the figure of `zeileAnteil` in percent of the value's
+// magnitude, which the working names where it is not the value itself.
 std::string AnteilAmWert(const Zellen& gitter, int spalte, int zeileAnteil, int zeile) {
+    const std::string wert = gitter.Lies(spalte, kZeileWert);
+    const bool negativ = IstNegativ(wert);
     return Gleichung(
-        zeile, std::string(Name(zeileAnteil)) + " : Größe · 100",
-        Verknuepft(gitter.Lies(spalte, zeileAnteil), " : ", gitter.Lies(spalte, kZeileWert)) +
-            " · 100",
+        zeile, std::string(Name(zeileAnteil)) + (negativ ? " : |Größe|" : " : Größe") + " · 100",
+        gitter.Lies(spalte, zeileAnteil) + " : " + (negativ ? "|" + wert + "|" : wert) + " · 100",
         gitter.Lies(spalte, zeile));
 }
 

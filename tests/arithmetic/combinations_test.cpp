@@ -63,18 +63,18 @@ TEST_F(Combinations, QuantityTwoNeverSet) {
                    });
 }
 
-// The difference comes out negative throughout; no absolute value is taken.
+// The difference comes out negative, its relative error and spread in percent do not: they are
+// taken of the value's magnitude.
 TEST_F(Combinations, QuantityOneNeverSet) {
-    ErwarteSpalten(
-        TGroesse{}, Automatisch(kBeispielEingabe2),
-        {
-            {"Summe", BerechneSumme, kBeispielGroesse2},
-            {"Differenz",
-             BerechneDifferenz,
-             {"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}},
-            {"Produkt", BerechneProdukt, kKreuze},
-            {"Quotient", BerechneQuotient, kKreuze},
-        });
+    ErwarteSpalten(TGroesse{}, Automatisch(kBeispielEingabe2),
+                   {
+                       {"Summe", BerechneSumme, kBeispielGroesse2},
+                       {"Differenz",
+                        BerechneDifferenz,
+                        {"-3", "0,5", "16,6666666666667", "-2,5", "-3,5", "1", "33,3333333333333"}},
+                       {"Produkt", BerechneProdukt, kKreuze},
+                       {"Quotient", BerechneQuotient, kKreuze},
+                   });
 }
 
 // The product's guard looks at the lower bound of quantity 2, not at its value.
@@ -89,6 +89,15 @@ TEST_F(Combinations, LowerBoundZeroOfQuantityTwoGivesX) {
     }
 }
 
+// A negative difference relates its errors to the value's magnitude.
+TEST_F(Combinations, NegativeDifferenceHasPositivePercentages) {
+    ErwarteSpalten(
+        Automatisch("0,87"), Automatisch("2,3"),
+        {{"Differenz",
+          BerechneDifferenz,
+          {"-1,43", "0,055", "3,84615384615385", "-1,375", "-1,485", "0,11", "7,69230769230769"}}});
+}
+
 // Row 2 is half the spread as row 6 reads back, not half the unrounded difference of the bounds
 // (which would give 5,18108349999989 and 0,0999999999985448).
 TEST_F(Combinations, AbsoluteErrorIsHalfTheSpreadText) {
@@ -101,8 +110,8 @@ TEST_F(Combinations, AbsoluteErrorIsHalfTheSpreadText) {
     ErwarteSpalten(Automatisch("314,2"), Automatisch("89814364,6"),
                    {{"Differenz",
                      BerechneDifferenz,
-                     {"-89814050,4", "0,099999999998545", "-1,11341153809655E-7", "-89814050,3",
-                      "-89814050,5", "0,19999999999709", "-2,2268230761931E-7"}}});
+                     {"-89814050,4", "0,099999999998545", "1,11341153809655E-7", "-89814050,3",
+                      "-89814050,5", "0,19999999999709", "2,2268230761931E-7"}}});
 }
 
 struct Zellfall {

@@ -80,6 +80,13 @@ TEST_F(QuantityFigures, WorkedExamples) {
          Fehlerquelle::Manuell,
          Fehlerart::Relativ,
          {"2", "5", "250", "7", "-3", "10", "500"}},
+        // No entry is negative, but the percentages are of the magnitude all the same.
+        {-4,
+         0.5,
+         0,
+         Fehlerquelle::Automatisch,
+         Fehlerart::Absolut,
+         {"-4", "0,5", "12,5", "-3,5", "-4,5", "1", "25"}},
     };
     for (const Beispiel& fall : faelle) {
         SCOPED_TRACE(ZahlZuText(fall.wert));

@@ -203,8 +203,11 @@ TEST_F(FigureWorking, EdgeCases) {
         {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 6,
          "Schwankungsbreite = Obere Grenze − Untere Grenze = -8,95 − (-10,05) = 1,1"},
         {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 3,
-         "Relativer Fehler in % = Absoluter Fehler : Größe · 100 = 0,55 : (-9,5) · 100 = "
-         "-5,78947368421053"},
+         "Relativer Fehler in % = Absoluter Fehler : |Größe| · 100 = 0,55 : |-9,5| · 100 = "
+         "5,78947368421053"},
+        {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 7,
+         "Schwankungsbreite in % = Schwankungsbreite : |Größe| · 100 = 1,1 : |-9,5| · 100 = "
+         "11,5789473684211"},
         {"quantity 2 not entered", Rechenart::Summe, kBeispiel1, std::nullopt, 1,
          "Größe = G₁ + G₂ = 12,5 + 0 = 12,5\n"
          "Größe 2 ist noch nicht eingegeben und zählt als 0.\n"

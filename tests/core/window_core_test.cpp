@@ -135,8 +135,7 @@ TEST_F(WindowCore, AnAcceptedEntryFillsItsColumnsAndTheCombinations) {
     };
     const Fall faelle[] = {
         {Groesse::Eins, kDrei},
-        {Groesse::Zwei,
-         {"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}},
+        {Groesse::Zwei, {"-3", "0,5", "16,6666666666667", "-2,5", "-3,5", "1", "33,3333333333333"}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(Name(fall.groesse));

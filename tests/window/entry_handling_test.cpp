@@ -312,7 +312,7 @@ TEST_F(EntryHandling, QuantityOneAloneAndQuantityTwoAloneFillTheirColumns) {
     }
     EXPECT_EQ(Lies("sgSumme", 3), kGroesse3);
     EXPECT_EQ(Lies("sgDifferenz", 3),
-              (Spalte{"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}));
+              (Spalte{"-3", "0,5", "16,6666666666667", "-2,5", "-3,5", "1", "33,3333333333333"}));
     EXPECT_EQ(Lies("sgProdukt", 3), kX);
     EXPECT_EQ(Lies("sgQuotient", 3), kX);
 }
