@@ -75,6 +75,12 @@ Extended Erweitert(double wert) {
     return wert;
 }
 
+// A quantity not given yet counts as 0 in the sum and the difference.
+const TGroesse& OderNull(const std::optional<TGroesse>& g) {
+    static const TGroesse kNull;
+    return g ? *g : kNull;
+}
+
 struct Grenzen {
     Extended obere;
     Extended untere;
@@ -95,36 +101,47 @@ Grenzen Eckgrenzen(const TGroesse& g1, const TGroesse& g2, Operation operation) 
 
 } // namespace
 
-std::optional<EMathError> BerechneSumme(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
+std::optional<EMathError> BerechneSumme(const std::optional<TGroesse>& groesse1,
+                                        const std::optional<TGroesse>& groesse2, Zellen& gitter) {
+    const TGroesse& g1 = OderNull(groesse1);
+    const TGroesse& g2 = OderNull(groesse2);
     return SchreibeKombination(gitter, Erweitert(g1.Wert) + g2.Wert,
                                Erweitert(g1.ObereGrenze) + g2.ObereGrenze,
                                Erweitert(g1.UntereGrenze) + g2.UntereGrenze);
 }
 
-std::optional<EMathError> BerechneDifferenz(const TGroesse& g1, const TGroesse& g2,
+std::optional<EMathError> BerechneDifferenz(const std::optional<TGroesse>& groesse1,
+                                            const std::optional<TGroesse>& groesse2,
                                             Zellen& gitter) {
+    const TGroesse& g1 = OderNull(groesse1);
+    const TGroesse& g2 = OderNull(groesse2);
     return SchreibeKombination(gitter, Erweitert(g1.Wert) - g2.Wert,
                                Erweitert(g1.ObereGrenze) - g2.UntereGrenze,
                                Erweitert(g1.UntereGrenze) - g2.ObereGrenze);
 }
 
-std::optional<EMathError> BerechneProdukt(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
-    // The guard looks at the lower bound of quantity 2, not at its value.
-    if (g1.Wert == 0 || g2.UntereGrenze == 0) {
+std::optional<EMathError> BerechneProdukt(const std::optional<TGroesse>& g1,
+                                          const std::optional<TGroesse>& g2, Zellen& gitter) {
+    // The bounds come from the four corners, whatever their signs: only a missing factor stops it.
+    if (!g1 || !g2) {
         SchreibeNichtBerechenbar(gitter);
         return std::nullopt;
     }
-    const Grenzen grenzen = Eckgrenzen(g1, g2, std::multiplies<Extended>());
-    return SchreibeKombination(gitter, Erweitert(g1.Wert) * g2.Wert, grenzen.obere, grenzen.untere);
+    const Grenzen grenzen = Eckgrenzen(*g1, *g2, std::multiplies<Extended>());
+    return SchreibeKombination(gitter, Erweitert(g1->Wert) * g2->Wert, grenzen.obere,
+                               grenzen.untere);
 }
 
-std::optional<EMathError> BerechneQuotient(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
-    // A divisor range that reaches 0 holds divisors as near 0 as you like: no bounds.
-    if (g2.Wert == 0 || g2.UntereGrenze <= 0 || g2.ObereGrenze == 0 || g1.Wert == 0) {
+std::optional<EMathError> BerechneQuotient(const std::optional<TGroesse>& g1,
+                                           const std::optional<TGroesse>& g2, Zellen& gitter) {
+    // A divisor range that reaches 0 holds divisors as near 0 as you like: no bounds. A dividend
+    // of 0 is no obstacle.
+    if (!g1 || !g2 || g2->Wert == 0 || g2->UntereGrenze <= 0 || g2->ObereGrenze == 0) {
         SchreibeNichtBerechenbar(gitter);
         return std::nullopt;
     }
     // The guard has ruled out every zero divisor, so these divisions cannot fault.
-    const Grenzen grenzen = Eckgrenzen(g1, g2, std::divides<Extended>());
-    return SchreibeKombination(gitter, Erweitert(g1.Wert) / g2.Wert, grenzen.obere, grenzen.untere);
+    const Grenzen grenzen = Eckgrenzen(*g1, *g2, std::divides<Extended>());
+    return SchreibeKombination(gitter, Erweitert(g1->Wert) / g2->Wert, grenzen.obere,
+                               grenzen.untere);
 }

@@ -61,18 +61,21 @@ std::optional<EMathError> Fensterkern::Verlasse(Groesse g, const Eintragstexte& 
         return std::nullopt;
     }
     hinweis_.clear();
-    // Set all or nothing: a fault part way leaves the record as it was, as a refusal does, and the
-    // grids with it.
-    TGroesse neu = t.werte;
+    // Set all or nothing: an overflow part way leaves the record as it was, as a refusal does, and
+    // the grids with it. A figure that cannot be computed is none, and its fault comes first.
+    TGroesse neu;
+    std::optional<EMathError> fehler;
     try {
-        SetzeGroesse(neu, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler, t.quelle,
-                     t.art);
-    } catch (const EMathError& fehler) {
-        return fehler;
+        fehler = SetzeGroesse(neu, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler,
+                              t.quelle, t.art);
+    } catch (const EMathError& ueberlauf) {
+        return ueberlauf;
     }
     t.werte = neu;
     eingaben_[std::size_t(g)] = Eingabe{texte.wert, texte.fehler, t.quelle, t.art};
-    return Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei));
+    const std::optional<EMathError> kombination =
+        Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei));
+    return fehler ? fehler : kombination;
 }
 
 void Fensterkern::Waehle(Groesse g, Optionsknopf knopf) {
