@@ -206,6 +206,8 @@ struct Randfall {
 TEST_F(FigureWorking, EdgeCases) {
     const Eingabe fuenf{"5", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
     const Eingabe untereNull{"1", "1", Fehlerquelle::Manuell, Fehlerart::Absolut};
+    const Eingabe untereNegativ{"0,3", "0,5", Fehlerquelle::Manuell, Fehlerart::Absolut};
+    const Eingabe zwei{"2", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
     const Eingabe null{"0", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
     const char* const kTeiler = "Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0.";
     const Randfall faelle[] = {
@@ -240,6 +242,13 @@ TEST_F(FigureWorking, EdgeCases) {
         {"lower bound 0", Rechenart::Produkt, kBeispiel1, untereNull, 4,
          "Obere Grenze = max(O₁ · O₂; O₁ · U₂; U₁ · O₂; U₁ · U₂) = O₁ · O₂ = 12,55 · 2 = 25,1"},
         {"lower bound 0", Rechenart::Quotient, kBeispiel1, untereNull, 5, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 1, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 2, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 3, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 4, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 5, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 6, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 7, kTeiler},
         {"divisor 0", Rechenart::Quotient, kBeispiel1, null, 1, kTeiler},
         {"divisor 0", Rechenart::Quotient, kBeispiel1, null, 7, kTeiler},
         // the value 0 of a product or a quotient leaves out only the percentages

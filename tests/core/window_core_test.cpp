@@ -131,11 +131,14 @@ TEST_F(WindowCore, TheLastEventDecidesTheHint) {
 TEST_F(WindowCore, AnAcceptedEntryFillsItsColumnsAndTheCombinations) {
     struct Fall {
         Groesse groesse;
+        bool imEinzeln;         // whether the single grid shows it; the others show both
         Spaltentexte differenz; // column 3 of the difference, against the other quantity's zeros
     };
     const Fall faelle[] = {
-        {Groesse::Eins, kDrei},
-        {Groesse::Zwei, {"-3", "0,5", "16,6666666666667", "-2,5", "-3,5", "1", "33,3333333333333"}},
+        {Groesse::Eins, true, kDrei},
+        {Groesse::Zwei,
+         false,
+         {"-3", "0,5", "16,6666666666667", "-2,5", "-3,5", "1", "33,3333333333333"}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(Name(fall.groesse));
@@ -147,9 +150,9 @@ TEST_F(WindowCore, AnAcceptedEntryFillsItsColumnsAndTheCombinations) {
         EXPECT_EQ(kern.Werte(fall.groesse)->ObereGrenze, 3.5);
         EXPECT_FALSE(kern.Werte(Andere(fall.groesse)));
         for (Ergebnisgitter gitter : kErgebnisgitter) {
-            EXPECT_EQ(Lies(gitter, Spalte(fall.groesse)),
-                      ZeigtGroesse(gitter, fall.groesse) ? kDrei : kLeer)
-                << int(gitter);
+            const bool zeigt = gitter != Ergebnisgitter::Einzeln || fall.imEinzeln;
+            EXPECT_EQ(ZeigtGroesse(gitter, fall.groesse), zeigt) << int(gitter);
+            EXPECT_EQ(Lies(gitter, Spalte(fall.groesse)), zeigt ? kDrei : kLeer) << int(gitter);
             EXPECT_EQ(Lies(gitter, Spalte(Andere(fall.groesse))), kLeer) << int(gitter);
         }
         EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination), kDrei);
