@@ -20,8 +20,6 @@ constexpr int kSchreibfolge[] = {kZeileWert,
                                  kZeileRelativerFehler,
                                  kZeileSchwankungsbreiteProzent};
 
-const Extended kProzent = 100;
-
 void Schreibe(Zellen& gitter, int zeile, Extended x) {
     gitter.Schreibe(kSpalteKombination, zeile, ZahlZuText(x));
 }
@@ -34,7 +32,7 @@ Extended Lies(const Zellen& gitter, int zeile) {
 // Percent of the value that the figure in `zeile` makes; the figure's cell is read first.
 Extended AnteilAmWert(const Zellen& gitter, int zeile) {
     const Extended anteil = Lies(gitter, zeile);
-    return Dividiere(anteil, Lies(gitter, kZeileWert)) * kProzent;
+    return ProzentVomBetrag(anteil, Lies(gitter, kZeileWert));
 }
 
 void SchreibeNichtBerechenbar(Zellen& gitter) {
@@ -43,43 +41,44 @@ void SchreibeNichtBerechenbar(Zellen& gitter) {
     }
 }
 
-// Writes the percent row `zeile` from the figure in `anteilZeile`. When the value text reads
-// back as 0 the row cannot be computed: it shows "x", never an earlier figure, and the fault is
-// given back.
-std::optional<EMathError> SchreibeAnteil(Zellen& gitter, int zeile, int anteilZeile) {
+// Both percent rows divide by the value as its cell reads back. When that is 0 neither can be
+// computed: both show "x", never an earlier figure, and the division's fault is given back.
+std::optional<EMathError> SchreibeAnteile(Zellen& gitter) {
     try {
-        Schreibe(gitter, zeile, AnteilAmWert(gitter, anteilZeile));
-        return std::nullopt;
+        Schreibe(gitter, kZeileRelativerFehler, AnteilAmWert(gitter, kZeileAbsoluterFehler));
+        Schreibe(gitter, kZeileSchwankungsbreiteProzent,
+                 AnteilAmWert(gitter, kZeileSchwankungsbreite));
     } catch (const EMathError& fehler) {
-        gitter.Schreibe(kSpalteKombination, zeile, kNichtBerechenbar);
+        for (int zeile : {kZeileRelativerFehler, kZeileSchwankungsbreiteProzent}) {
+            gitter.Schreibe(kSpalteKombination, zeile, kNichtBerechenbar);
+        }
         return fehler;
     }
+    return std::nullopt;
 }
 
 // Writes value, bounds and the four figures derived from their texts, in the order of
-// kSchreibfolge. Faults, once all seven cells are written, when the value text reads back as 0.
-void SchreibeKombination(Zellen& gitter, Extended wert, Extended obere, Extended untere) {
+// kSchreibfolge. Gives the fault of the percent rows, if any, once all seven cells are written.
+std::optional<EMathError> SchreibeKombination(Zellen& gitter, Extended wert, Extended obere,
+                                              Extended untere) {
     Schreibe(gitter, kZeileWert, wert);
     Schreibe(gitter, kZeileObereGrenze, obere);
     Schreibe(gitter, kZeileUntereGrenze, untere);
     const Extended gelesenObere = Lies(gitter, kZeileObereGrenze);
     Schreibe(gitter, kZeileSchwankungsbreite, gelesenObere - Lies(gitter, kZeileUntereGrenze));
     Schreibe(gitter, kZeileAbsoluterFehler, Lies(gitter, kZeileSchwankungsbreite) / 2);
-    const std::optional<EMathError> relativ =
-        SchreibeAnteil(gitter, kZeileRelativerFehler, kZeileAbsoluterFehler);
-    const std::optional<EMathError> breite =
-        SchreibeAnteil(gitter, kZeileSchwankungsbreiteProzent, kZeileSchwankungsbreite);
-    if (relativ) {
-        throw *relativ;
-    }
-    if (breite) {
-        throw *breite;
-    }
+    return SchreibeAnteile(gitter);
 }
 
 // Widens a stored figure exactly, so that the combination is computed in extended.
 Extended Erweitert(double wert) {
     return wert;
+}
+
+// A quantity not given yet counts as 0 in the sum and the difference.
+const TGroesse& OderNull(const std::optional<TGroesse>& g) {
+    static const TGroesse kNull;
+    return g ? *g : kNull;
 }
 
 struct Grenzen {
@@ -102,35 +101,47 @@ Grenzen Eckgrenzen(const TGroesse& g1, const TGroesse& g2, Operation operation) 
 
 } // namespace
 
-void BerechneSumme(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
-    SchreibeKombination(gitter, Erweitert(g1.Wert) + g2.Wert,
-                        Erweitert(g1.ObereGrenze) + g2.ObereGrenze,
-                        Erweitert(g1.UntereGrenze) + g2.UntereGrenze);
+std::optional<EMathError> BerechneSumme(const std::optional<TGroesse>& groesse1,
+                                        const std::optional<TGroesse>& groesse2, Zellen& gitter) {
+    const TGroesse& g1 = OderNull(groesse1);
+    const TGroesse& g2 = OderNull(groesse2);
+    return SchreibeKombination(gitter, Erweitert(g1.Wert) + g2.Wert,
+                               Erweitert(g1.ObereGrenze) + g2.ObereGrenze,
+                               Erweitert(g1.UntereGrenze) + g2.UntereGrenze);
 }
 
-void BerechneDifferenz(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
-    SchreibeKombination(gitter, Erweitert(g1.Wert) - g2.Wert,
-                        Erweitert(g1.ObereGrenze) - g2.UntereGrenze,
-                        Erweitert(g1.UntereGrenze) - g2.ObereGrenze);
+std::optional<EMathError> BerechneDifferenz(const std::optional<TGroesse>& groesse1,
+                                            const std::optional<TGroesse>& groesse2,
+                                            Zellen& gitter) {
+    const TGroesse& g1 = OderNull(groesse1);
+    const TGroesse& g2 = OderNull(groesse2);
+    return SchreibeKombination(gitter, Erweitert(g1.Wert) - g2.Wert,
+                               Erweitert(g1.ObereGrenze) - g2.UntereGrenze,
+                               Erweitert(g1.UntereGrenze) - g2.ObereGrenze);
 }
 
-void BerechneProdukt(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
-    // The guard looks at the lower bound of quantity 2, not at its value.
-    if (g1.Wert == 0 || g2.UntereGrenze == 0) {
+std::optional<EMathError> BerechneProdukt(const std::optional<TGroesse>& g1,
+                                          const std::optional<TGroesse>& g2, Zellen& gitter) {
+    // The bounds come from the four corners, whatever their signs: only a missing factor stops it.
+    if (!g1 || !g2) {
         SchreibeNichtBerechenbar(gitter);
-        return;
+        return std::nullopt;
     }
-    const Grenzen grenzen = Eckgrenzen(g1, g2, std::multiplies<Extended>());
-    SchreibeKombination(gitter, Erweitert(g1.Wert) * g2.Wert, grenzen.obere, grenzen.untere);
+    const Grenzen grenzen = Eckgrenzen(*g1, *g2, std::multiplies<Extended>());
+    return SchreibeKombination(gitter, Erweitert(g1->Wert) * g2->Wert, grenzen.obere,
+                               grenzen.untere);
 }
 
-void BerechneQuotient(const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
-    // A divisor range that reaches 0 holds divisors as near 0 as you like: no bounds.
-    if (g2.Wert == 0 || g2.UntereGrenze <= 0 || g2.ObereGrenze == 0 || g1.Wert == 0) {
+std::optional<EMathError> BerechneQuotient(const std::optional<TGroesse>& g1,
+                                           const std::optional<TGroesse>& g2, Zellen& gitter) {
+    // A divisor range that reaches 0 holds divisors as near 0 as you like: no bounds. A dividend
+    // of 0 is no obstacle.
+    if (!g1 || !g2 || g2->Wert == 0 || g2->UntereGrenze <= 0 || g2->ObereGrenze == 0) {
         SchreibeNichtBerechenbar(gitter);
-        return;
+        return std::nullopt;
     }
     // The guard has ruled out every zero divisor, so these divisions cannot fault.
-    const Grenzen grenzen = Eckgrenzen(g1, g2, std::divides<Extended>());
-    SchreibeKombination(gitter, Erweitert(g1.Wert) / g2.Wert, grenzen.obere, grenzen.untere);
+    const Grenzen grenzen = Eckgrenzen(*g1, *g2, std::divides<Extended>());
+    return SchreibeKombination(gitter, Erweitert(g1->Wert) / g2->Wert, grenzen.obere,
+                               grenzen.untere);
 }

@@ -40,6 +40,11 @@ bool IstPositiv(const std::string& text) {
     return zahl && !zahl->negative && !zahl->digits.empty();
 }
 
+bool IstNegativ(const std::string& text) {
+    const auto zahl = AlsZahl(text);
+    return zahl && zahl->negative && !zahl->digits.empty();
+}
+
 // A negative number after an operator goes in brackets, as a textbook writes it.
 std::string Geklammert(const std::string& zahl) {
     return !zahl.empty() && zahl.front() == '-' ? "(" + zahl + ")" : zahl;
@@ -68,12 +73,14 @@ std::string MitZuverlaessigenStellen(const std::string& rechenweg, const Zellen&
                         : rechenweg;
 }
 
-// Relative error and spread in percent: the figure of `zeileAnteil` in percent of the value.
+// Relative error and spread in percent: the figure of `zeileAnteil` in percent of the value's
+// magnitude, which the working names where it is not the value itself.
 std::string AnteilAmWert(const Zellen& gitter, int spalte, int zeileAnteil, int zeile) {
+    const std::string wert = gitter.Lies(spalte, kZeileWert);
+    const bool negativ = IstNegativ(wert);
     return Gleichung(
-        zeile, std::string(Name(zeileAnteil)) + " : Größe · 100",
-        Verknuepft(gitter.Lies(spalte, zeileAnteil), " : ", gitter.Lies(spalte, kZeileWert)) +
-            " · 100",
+        zeile, std::string(Name(zeileAnteil)) + (negativ ? " : |Größe|" : " : Größe") + " · 100",
+        gitter.Lies(spalte, zeileAnteil) + " : " + (negativ ? "|" + wert + "|" : wert) + " · 100",
         gitter.Lies(spalte, zeile));
 }
 
@@ -200,13 +207,20 @@ std::string RechenwegGrenze(const Zellen& gitter, Rechenart rechenart, int zeile
     return Gleichung(zeile, regel, Zahlen(paar, rechenart, g1, g2), figur) + Hinweise(g1, g2);
 }
 
+// Why a percentage of the value 0 cannot be computed, and why any other "x" cannot.
+constexpr const char* kGroesseNull = "Division durch Null: die Größe ist 0.";
+constexpr const char* kNichtBerechenbarGrund = "Nicht berechenbar.";
+
+bool IstProzent(int zeile) {
+    return zeile == kZeileRelativerFehler || zeile == kZeileSchwankungsbreiteProzent;
+}
+
 // Why a cell cannot be computed, or nothing when it can. A percentage divides by the value,
 // so it has none when the value is 0, whatever the cell still shows.
 std::optional<std::string> Begruendung(const Zellen& gitter, Rechenart rechenart, int zeile) {
-    const bool prozent = zeile == kZeileRelativerFehler || zeile == kZeileSchwankungsbreiteProzent;
-    if (prozent && IstNull(gitter.Lies(kSpalteKombination, kZeileWert))) {
+    if (IstProzent(zeile) && IstNull(gitter.Lies(kSpalteKombination, kZeileWert))) {
         return rechenart == Rechenart::Differenz ? "Division durch Null: die Werte sind gleich."
-                                                 : "Division durch Null: die Größe ist 0.";
+                                                 : kGroesseNull;
     }
     if (gitter.Lies(kSpalteKombination, zeile) != kNichtBerechenbar) {
         return std::nullopt;
@@ -219,13 +233,11 @@ std::optional<std::string> Begruendung(const Zellen& gitter, Rechenart rechenart
                 return "Nicht berechenbar: " + NichtEingegeben(*g) + ".";
             }
         }
-        if (!IstPositiv(g2.untere)) {
-            return rechenart == Rechenart::Quotient
-                       ? "Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0."
-                       : "Nicht berechenbar: untere Grenze von Größe 2 ≤ 0.";
+        if (rechenart == Rechenart::Quotient && !IstPositiv(g2.untere)) {
+            return "Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0.";
         }
     }
-    return "Nicht berechenbar.";
+    return kNichtBerechenbarGrund;
 }
 
 } // namespace
@@ -242,6 +254,12 @@ std::string BeschreibeRechenwegGroesse(const Zellen& gitter, int spalte, int zei
     const std::string figur = gitter.Lies(spalte, zeile);
     if (figur.empty()) {
         return "";
+    }
+    // A quantity's figure can only be "x" as a percentage of the value 0.
+    if (figur == kNichtBerechenbar) {
+        return IstProzent(zeile) && IstNull(gitter.Lies(spalte, kZeileWert))
+                   ? kGroesseNull
+                   : kNichtBerechenbarGrund;
     }
     const std::string wert = gitter.Lies(spalte, kZeileWert);
     const std::string fehler = gitter.Lies(spalte, kZeileAbsoluterFehler);

@@ -33,8 +33,9 @@ std::string BenenneFigur(int zeile);
 // All numbers come from the cells of `gitter`, so the working matches what the pupil sees.
 // Neither function throws for any cell texts (short of running out of memory).
 
-// For row `zeile` of quantity column `spalte` (1 or 2), whose entry was `eingabe`.
-// Gives "" for an empty cell and for a cell outside rows 1 to 7 of columns 1 and 2.
+// For row `zeile` of quantity column `spalte` (1 or 2), whose entry was `eingabe`. A cell showing
+// "x" says why it cannot be computed. Gives "" for an empty cell and for a cell outside rows 1 to
+// 7 of columns 1 and 2.
 std::string BeschreibeRechenwegGroesse(const Zellen& gitter, int spalte, int zeile,
                                        const Eingabe& eingabe);
 

@@ -10,7 +10,7 @@
 void SchreibeGroesse(Zellen& gitter, int spalte, const TGroesse& g) {
     const struct {
         int zeile;
-        double figur;
+        std::optional<double> figur;
     } zellen[] = {{kZeileWert, g.Wert},
                   {kZeileAbsoluterFehler, g.AbsoluterFehler},
                   {kZeileRelativerFehler, g.RelativerFehler},
@@ -19,26 +19,25 @@ void SchreibeGroesse(Zellen& gitter, int spalte, const TGroesse& g) {
                   {kZeileSchwankungsbreite, g.Schwankungsbreite},
                   {kZeileSchwankungsbreiteProzent, g.SchwankungsbreiteProzent}};
     for (const auto& [zeile, figur] : zellen) {
-        gitter.Schreibe(spalte, zeile, ZahlZuText(Extended(figur)));
+        gitter.Schreibe(spalte, zeile, figur ? ZahlZuText(Extended(*figur)) : kNichtBerechenbar);
     }
 }
 
-std::optional<EMathError> BerechneKombinationen(const TGroesse& g1, const TGroesse& g2,
-                                                Zellen& summe, Zellen& differenz, Zellen& produkt,
+std::optional<EMathError> BerechneKombinationen(const std::optional<TGroesse>& g1,
+                                                const std::optional<TGroesse>& g2, Zellen& summe,
+                                                Zellen& differenz, Zellen& produkt,
                                                 Zellen& quotient) {
-    using Berechnung = void (*)(const TGroesse&, const TGroesse&, Zellen&);
+    using Berechnung = std::optional<EMathError> (*)(const std::optional<TGroesse>&,
+                                                     const std::optional<TGroesse>&, Zellen&);
     const std::pair<Berechnung, Zellen*> kombinationen[] = {{BerechneSumme, &summe},
                                                             {BerechneDifferenz, &differenz},
                                                             {BerechneProdukt, &produkt},
                                                             {BerechneQuotient, &quotient}};
     std::optional<EMathError> erster;
     for (const auto& [berechne, gitter] : kombinationen) {
-        try {
-            berechne(g1, g2, *gitter);
-        } catch (const EMathError& fehler) {
-            if (!erster) {
-                erster.emplace(fehler);
-            }
+        const std::optional<EMathError> fehler = berechne(g1, g2, *gitter);
+        if (!erster) {
+            erster = fehler;
         }
     }
     return erster;

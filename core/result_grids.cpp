@@ -23,8 +23,9 @@ void ZeigeGroesse(Ergebnisse& ergebnisse, Groesse g, const TGroesse& groesse) {
 }
 
 std::optional<EMathError> Aktualisiere(Ergebnisse& ergebnisse, Groesse geaendert,
-                                       const TGroesse& groesse1, const TGroesse& groesse2) {
-    ZeigeGroesse(ergebnisse, geaendert, geaendert == Groesse::Eins ? groesse1 : groesse2);
+                                       const std::optional<TGroesse>& groesse1,
+                                       const std::optional<TGroesse>& groesse2) {
+    ZeigeGroesse(ergebnisse, geaendert, (geaendert == Groesse::Eins ? groesse1 : groesse2).value());
     return BerechneKombinationen(groesse1, groesse2, ergebnisse[Ergebnisgitter::Summe],
                                  ergebnisse[Ergebnisgitter::Differenz],
                                  ergebnisse[Ergebnisgitter::Produkt],

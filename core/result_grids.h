@@ -42,8 +42,9 @@ private:
 void ZeigeGroesse(Ergebnisse& ergebnisse, Groesse g, const TGroesse& groesse);
 
 // The refresh after an accepted entry of quantity `geaendert`: ZeigeGroesse of its record
-// (`groesse1` or `groesse2`), then the four combinations of both records (BerechneKombinationen).
+// (`groesse1` or `groesse2`, which must be given, else std::bad_optional_access), then the four
+// combinations of both records (BerechneKombinationen; none for a quantity not entered yet).
 // Gives the first fault of a combination, if any; the others are computed all the same.
 [[nodiscard]] std::optional<EMathError> Aktualisiere(Ergebnisse& ergebnisse, Groesse geaendert,
-                                                     const TGroesse& groesse1,
-                                                     const TGroesse& groesse2);
+                                                     const std::optional<TGroesse>& groesse1,
+                                                     const std::optional<TGroesse>& groesse2);

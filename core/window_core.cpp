@@ -3,8 +3,6 @@
 #include "entry_reader.h"
 #include "floating_point_fault.h"
 
-#include <utility>
-
 namespace {
 
 const std::string kHinweisTab = "Weiter mit <TAB> - Taste!";
@@ -34,51 +32,53 @@ std::optional<Eintrag> LiesEintrag(const Eintragstexte& texte, Fehlerquelle quel
 
 } // namespace
 
-template <class Handler> Antwort Fensterkern::Ereignis(Handler&& handler) {
-    std::optional<std::string> fehlermeldung;
-    try {
-        std::forward<Handler>(handler)();
-    } catch (const EMathError& fehler) {
-        fehlermeldung = fehler.what();
-    }
-    return {hinweis_, {teile_[0].anzeige, teile_[1].anzeige}, std::move(fehlermeldung)};
+Antwort Fensterkern::Antworte(const std::optional<EMathError>& fehler) const {
+    return {hinweis_,
+            {teile_[0].anzeige, teile_[1].anzeige},
+            fehler ? std::optional<std::string>(fehler->what()) : std::nullopt};
 }
 
 Antwort Fensterkern::FeldBetreten() {
-    return Ereignis([this] { hinweis_ = kHinweisTab; });
+    hinweis_ = kHinweisTab;
+    return Antworte(std::nullopt);
 }
 
 Antwort Fensterkern::FeldVerlassen(Groesse g, const Eintragstexte& texte) {
-    return Ereignis([&] { Verlasse(g, texte); });
+    return Antworte(Verlasse(g, texte));
 }
 
+// The visibilities change first, so that they stay whatever the exit handler then does.
 Antwort Fensterkern::KnopfGewaehlt(Groesse g, Optionsknopf knopf, const Eintragstexte& texte) {
-    return Ereignis([&] { Waehle(g, knopf, texte); });
+    Waehle(g, knopf);
+    return Antworte(Verlasse(g, texte));
 }
 
-void Fensterkern::Verlasse(Groesse g, const Eintragstexte& texte) {
+std::optional<EMathError> Fensterkern::Verlasse(Groesse g, const Eintragstexte& texte) {
     Teil& t = teil(g);
     const std::optional<Eintrag> eintrag = LiesEintrag(texte, t.quelle);
     if (!eintrag) {
         hinweis_ = kHinweisUngueltig;
-        return;
+        return std::nullopt;
     }
     hinweis_.clear();
-    // Set all or nothing: a fault part way leaves the record as it was, as a refusal does.
-    TGroesse neu = t.werte;
-    SetzeGroesse(neu, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler, t.quelle,
-                 t.art);
-    t.werte = neu;
-    // Kept only once the figures stand: a fault above leaves the grids, and so their working.
-    eingaben_[std::size_t(g)] = Eingabe{texte.wert, texte.fehler, t.quelle, t.art};
-    if (const std::optional<EMathError> fehler =
-            Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei))) {
-        throw *fehler;
+    // Set all or nothing: an overflow part way leaves the record as it was, as a refusal does, and
+    // the grids with it. A figure that cannot be computed is none, and its fault comes first.
+    TGroesse neu;
+    std::optional<EMathError> fehler;
+    try {
+        fehler = SetzeGroesse(neu, eintrag->wert, eintrag->autoFehler, eintrag->eingegebenerFehler,
+                              t.quelle, t.art);
+    } catch (const EMathError& ueberlauf) {
+        return ueberlauf;
     }
+    t.werte = neu;
+    eingaben_[std::size_t(g)] = Eingabe{texte.wert, texte.fehler, t.quelle, t.art};
+    const std::optional<EMathError> kombination =
+        Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei));
+    return fehler ? fehler : kombination;
 }
 
-// The visibilities change first, so that they stay whatever the exit handler then does.
-void Fensterkern::Waehle(Groesse g, Optionsknopf knopf, const Eintragstexte& texte) {
+void Fensterkern::Waehle(Groesse g, Optionsknopf knopf) {
     Teil& t = teil(g);
     switch (knopf) {
     case Optionsknopf::Automatisch:
@@ -98,5 +98,4 @@ void Fensterkern::Waehle(Groesse g, Optionsknopf knopf, const Eintragstexte& tex
         t.anzeige.prozent = true;
         break;
     }
-    Verlasse(g, texte);
 }

@@ -2,6 +2,7 @@
 
 #include "core/result_grids.h"
 #include "core/working.h"
+#include "floating_point_fault.h"
 #include "quantity.h"
 
 #include <array>
@@ -41,7 +42,7 @@ struct Antwort {
 
 class Fensterkern {
 public:
-    // Start state: both quantities automatic and absolute, records all 0, grids and hint empty,
+    // Start state: both quantities automatic and absolute, no records, grids and hint empty,
     // every error control hidden.
     Fensterkern() = default;
 
@@ -51,10 +52,11 @@ public:
     // A field of quantity `g` loses the focus to another control: judges the value text, and the
     // error text with the manual source only (in automatic mode its field is hidden); refuses an
     // invalid text with a hint and no other change; else clears the hint, sets the record from the
-    // selected source and kind and refreshes the grids (Aktualisiere). A fault while the figures
-    // are set leaves the record as it was and ends the event; a fault in a combination ends only
-    // that combination. The fault comes back as the answer's message (the first, should there be
-    // more).
+    // selected source and kind and refreshes the grids (Aktualisiere). An overflow while the
+    // figures are set leaves the record as it was and ends the event; a figure that cannot be
+    // computed (a percentage of the value 0) shows "x", and a combination's fault ends only the
+    // percent rows of that combination. The fault comes back as the answer's message (the first,
+    // should there be more).
     Antwort FeldVerlassen(Groesse g, const Eintragstexte& texte);
 
     // `knopf` of quantity `g` becomes selected (never for a press on the button already
@@ -62,10 +64,10 @@ public:
     // FeldVerlassen for `g`. The visibilities stay also when that refuses or faults.
     Antwort KnopfGewaehlt(Groesse g, Optionsknopf knopf, const Eintragstexte& texte);
 
-    // The state: a grid's figure cells, a quantity's record (Groesse1, Groesse2) and its selected
-    // error source and kind.
+    // The state: a grid's figure cells, a quantity's record (Groesse1, Groesse2; none until its
+    // first accepted entry) and its selected error source and kind.
     const Zellen& Gitter(Ergebnisgitter gitter) const { return ergebnisse_[gitter]; }
-    const TGroesse& Werte(Groesse g) const { return teil(g).werte; }
+    const std::optional<TGroesse>& Werte(Groesse g) const { return teil(g).werte; }
     Fehlerquelle Quelle(Groesse g) const { return teil(g).quelle; }
     Fehlerart Art(Groesse g) const { return teil(g).art; }
 
@@ -75,7 +77,7 @@ public:
 private:
     // What the window holds of one quantity.
     struct Teil {
-        TGroesse werte;
+        std::optional<TGroesse> werte;
         Fehlerquelle quelle = Fehlerquelle::Automatisch;
         Fehlerart art = Fehlerart::Absolut;
         Fehleranzeige anzeige;
@@ -84,11 +86,12 @@ private:
     Teil& teil(Groesse g) { return teile_[std::size_t(g)]; }
     const Teil& teil(Groesse g) const { return teile_[std::size_t(g)]; }
 
-    // The handlers; they throw EMathError for a fault, at its end for one in a combination.
-    void Verlasse(Groesse g, const Eintragstexte& texte);
-    void Waehle(Groesse g, Optionsknopf knopf, const Eintragstexte& texte);
-    // Runs one handler as the event it serves: a fault ends it and becomes the message.
-    template <class Handler> Antwort Ereignis(Handler&& handler);
+    // The exit handler; gives the fault that ended it or the first of a combination, if any.
+    std::optional<EMathError> Verlasse(Groesse g, const Eintragstexte& texte);
+    // Records the selection of `knopf` and shows or hides the error controls it calls for.
+    void Waehle(Groesse g, Optionsknopf knopf);
+    // The answer to the event just handled, with the message of `fehler` if there is one.
+    Antwort Antworte(const std::optional<EMathError>& fehler) const;
 
     std::array<Teil, 2> teile_;
     // The entry of each quantity that the grids show; none until one is accepted.

@@ -103,10 +103,9 @@ void TForm1::Zeige(const Antwort& antwort) {
 
 void TForm1::VerbindeEreignisse() {
     BildeOptionsgruppen(*this);
-    // Every handler runs as the application runs it: an error that leaves it ends it and is
-    // reported in a box.
+    // A fault comes back in the core's answer, which Zeige reports in a box.
     const auto alsEreignis = [this](void (TForm1::*handler)(QObject*), QObject* sender) {
-        return [this, handler, sender] { FuehreAus(this, [&] { (this->*handler)(sender); }); };
+        return [this, handler, sender] { (this->*handler)(sender); };
     };
     for (QLineEdit* feld : {eGroesse1, eFehler1}) {
         BeobachteFokus(*feld, alsEreignis(&TForm1::eGroesse1Enter, feld),

@@ -23,7 +23,8 @@ namespace {
 
 using Combinations = DecimalCommaTest;
 
-using Berechnung = void (*)(const TGroesse&, const TGroesse&, Zellen&);
+using Berechnung = std::optional<EMathError> (*)(const std::optional<TGroesse>&,
+                                                 const std::optional<TGroesse>&, Zellen&);
 
 struct Kombination {
     const char* name;
@@ -31,12 +32,12 @@ struct Kombination {
     Spaltentexte erwartet;
 };
 
-void ErwarteSpalten(const TGroesse& g1, const TGroesse& g2,
+void ErwarteSpalten(const std::optional<TGroesse>& g1, const std::optional<TGroesse>& g2,
                     const std::vector<Kombination>& kombinationen) {
     for (const Kombination& k : kombinationen) {
         SCOPED_TRACE(k.name);
         Zellenspeicher gitter;
-        k.berechne(g1, g2, gitter);
+        EXPECT_FALSE(k.berechne(g1, g2, gitter));
         EXPECT_EQ(Spalte3(gitter), k.erwartet);
     }
 }
@@ -53,8 +54,9 @@ TEST_F(Combinations, WorkedExample) {
                    });
 }
 
+// A quantity not given yet counts as 0 in sum and difference; product and quotient need both.
 TEST_F(Combinations, QuantityTwoNeverSet) {
-    ErwarteSpalten(Automatisch(kBeispielEingabe1), TGroesse{},
+    ErwarteSpalten(Automatisch(kBeispielEingabe1), std::nullopt,
                    {
                        {"Summe", BerechneSumme, kBeispielGroesse1},
                        {"Differenz", BerechneDifferenz, kBeispielGroesse1},
@@ -63,30 +65,76 @@ TEST_F(Combinations, QuantityTwoNeverSet) {
                    });
 }
 
-// The difference comes out negative throughout; no absolute value is taken.
+// The difference comes out negative, its relative error and spread in percent do not: they are
+// taken of the value's magnitude.
 TEST_F(Combinations, QuantityOneNeverSet) {
-    ErwarteSpalten(
-        TGroesse{}, Automatisch(kBeispielEingabe2),
-        {
-            {"Summe", BerechneSumme, kBeispielGroesse2},
-            {"Differenz",
-             BerechneDifferenz,
-             {"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}},
-            {"Produkt", BerechneProdukt, kKreuze},
-            {"Quotient", BerechneQuotient, kKreuze},
-        });
+    ErwarteSpalten(std::nullopt, Automatisch(kBeispielEingabe2),
+                   {
+                       {"Summe", BerechneSumme, kBeispielGroesse2},
+                       {"Differenz",
+                        BerechneDifferenz,
+                        {"-3", "0,5", "16,6666666666667", "-2,5", "-3,5", "1", "33,3333333333333"}},
+                       {"Produkt", BerechneProdukt, kKreuze},
+                       {"Quotient", BerechneQuotient, kKreuze},
+                   });
 }
 
-// The product's guard looks at the lower bound of quantity 2, not at its value.
-TEST_F(Combinations, LowerBoundZeroOfQuantityTwoGivesX) {
+// The bounds come from the four corners, so the product needs no guard: a lower bound of 0 on
+// either side is computed, in either order. A divisor whose lower bound is 0 has no quotient, a
+// dividend whose lower bound is 0 has one.
+TEST_F(Combinations, LowerBoundZeroStopsOnlyTheQuotientByIt) {
     const TGroesse g1 = Automatisch(kBeispielEingabe1);
-    for (const TGroesse& g2 :
-         {Manuell(1, 1, Fehlerart::Absolut), Manuell(4, 100, Fehlerart::Relativ)}) {
-        ASSERT_EQ(g2.UntereGrenze, 0);
-        ErwarteSpalten(
-            g1, g2,
-            {{"Produkt", BerechneProdukt, kKreuze}, {"Quotient", BerechneQuotient, kKreuze}});
+    const TGroesse halbUmHalb = Manuell(0.5, 0.5, Fehlerart::Absolut);  // 0 to 1
+    const TGroesse einsUmEins = Manuell(1, 1, Fehlerart::Absolut);      // 0 to 2
+    const TGroesse vierUmHundert = Manuell(4, 100, Fehlerart::Relativ); // 0 to 8
+    const TGroesse nullBisZehn = Manuell(5, 5, Fehlerart::Absolut);     // 0 to 10
+    const TGroesse drei = Automatisch(kBeispielEingabe2);               // 2,5 to 3,5
+    for (const TGroesse* g : {&halbUmHalb, &einsUmEins, &vierUmHundert, &nullBisZehn}) {
+        ASSERT_EQ(g->UntereGrenze, 0);
     }
+    const Spaltentexte dreiMalNullBisZehn = {"15", "17,5", "116,666666666667", "35",
+                                             "0",  "35",   "233,333333333333"};
+    const struct {
+        const char* name;
+        TGroesse g1;
+        TGroesse g2;
+        Spaltentexte produkt;
+    } faelle[] = {
+        {"12,5 times 0,5 +- 0,5",
+         g1,
+         halbUmHalb,
+         {"6,25", "6,275", "100,4", "12,55", "0", "12,55", "200,8"}},
+        {"12,5 times 1 +- 1",
+         g1,
+         einsUmEins,
+         {"12,5", "12,55", "100,4", "25,1", "0", "25,1", "200,8"}},
+        {"12,5 times 4 +- 100 %",
+         g1,
+         vierUmHundert,
+         {"50", "50,2", "100,4", "100,4", "0", "100,4", "200,8"}},
+        {"3 times 0 to 10", drei, nullBisZehn, dreiMalNullBisZehn},
+        {"0 to 10 times 3", nullBisZehn, drei, dreiMalNullBisZehn},
+    };
+    for (const auto& fall : faelle) {
+        ErwarteSpalten(fall.g1, fall.g2, {{fall.name, BerechneProdukt, fall.produkt}});
+    }
+    for (const TGroesse& teiler : {halbUmHalb, einsUmEins, vierUmHundert, nullBisZehn}) {
+        ErwarteSpalten(g1, teiler, {{"divisor from 0", BerechneQuotient, kKreuze}});
+    }
+    Zellenspeicher gitter;
+    EXPECT_FALSE(BerechneQuotient(nullBisZehn, drei, gitter));
+    EXPECT_EQ(gitter.Lies(3, kZeileWert), "1,66666666666667");
+    EXPECT_EQ(gitter.Lies(3, kZeileObereGrenze), "4");
+    EXPECT_EQ(gitter.Lies(3, kZeileUntereGrenze), "0");
+}
+
+// A negative difference relates its errors to the value's magnitude.
+TEST_F(Combinations, NegativeDifferenceHasPositivePercentages) {
+    ErwarteSpalten(
+        Automatisch("0,87"), Automatisch("2,3"),
+        {{"Differenz",
+          BerechneDifferenz,
+          {"-1,43", "0,055", "3,84615384615385", "-1,375", "-1,485", "0,11", "7,69230769230769"}}});
 }
 
 // Row 2 is half the spread as row 6 reads back, not half the unrounded difference of the bounds
@@ -101,8 +149,8 @@ TEST_F(Combinations, AbsoluteErrorIsHalfTheSpreadText) {
     ErwarteSpalten(Automatisch("314,2"), Automatisch("89814364,6"),
                    {{"Differenz",
                      BerechneDifferenz,
-                     {"-89814050,4", "0,099999999998545", "-1,11341153809655E-7", "-89814050,3",
-                      "-89814050,5", "0,19999999999709", "-2,2268230761931E-7"}}});
+                     {"-89814050,4", "0,099999999998545", "1,11341153809655E-7", "-89814050,3",
+                      "-89814050,5", "0,19999999999709", "2,2268230761931E-7"}}});
 }
 
 struct Zellfall {
@@ -251,35 +299,35 @@ struct Fehlerfall {
 // A value text that reads back as 0 faults at the relative error: rows 1, 4, 5, 6 and 2 hold
 // their new texts, rows 3 and 7 "x", not what they held before.
 TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
-    // Quantity 2 after a fault on the value text "0,0", having held 5 with its automatic error:
-    // value 0, lower bound 4,5 from before.
-    TGroesse nachFehler = Automatisch("5");
-    EXPECT_THROW(
-        SetzeGroesse(nachFehler, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
-        EMathError);
+    const TGroesse null = Automatisch("0,0"); // -0,05 to 0,05
+    const TGroesse nullOhneFehler = Manuell(0, 0, Fehlerart::Absolut);
     const Fehlerfall faelle[] = {
         {"equal values", Automatisch("5"), Automatisch("5"), BerechneDifferenz,
          Gleitkommafehler::DivisionDurchNull},
         {"equal values without error", Manuell(5, 0, Fehlerart::Absolut),
          Manuell(5, 0, Fehlerart::Relativ), BerechneDifferenz,
          Gleitkommafehler::UngueltigeOperation},
-        {"value 0 beside a lower bound", Automatisch(kBeispielEingabe1), nachFehler,
-         BerechneProdukt, Gleitkommafehler::DivisionDurchNull},
+        {"two values 0", null, Automatisch("0"), BerechneSumme,
+         Gleitkommafehler::DivisionDurchNull},
+        {"a factor 0", Automatisch(kBeispielEingabe1), null, BerechneProdukt,
+         Gleitkommafehler::DivisionDurchNull},
+        {"a factor 0 without error", Automatisch(kBeispielEingabe1), nullOhneFehler,
+         BerechneProdukt, Gleitkommafehler::UngueltigeOperation},
+        {"a dividend 0", null, Automatisch(kBeispielEingabe2), BerechneQuotient,
+         Gleitkommafehler::DivisionDurchNull},
     };
     for (const Fehlerfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Zellenspeicher gitter;
         FuelleSpalte3(gitter, "alt");
-        try {
-            fall.berechne(fall.g1, fall.g2, gitter);
-            ADD_FAILURE() << "no fault";
-        } catch (const EMathError& e) {
-            EXPECT_EQ(e.Art(), fall.fehler);
-        }
+        const std::optional<EMathError> fehler = fall.berechne(fall.g1, fall.g2, gitter);
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->Art(), fall.fehler);
         const Spaltentexte texte = Spalte3(gitter);
         EXPECT_EQ(texte[0], "0");
         for (int zeile : {2, 4, 5, 6}) {
             EXPECT_NE(texte[zeile - 1], "alt") << "row " << zeile;
+            EXPECT_NE(texte[zeile - 1], "x") << "row " << zeile;
         }
         EXPECT_EQ(texte[2], "x");
         EXPECT_EQ(texte[6], "x");
@@ -289,7 +337,7 @@ TEST_F(Combinations, ValueZeroFaultsAtTheRelativeError) {
 // The equal values of the worked case: bounds and spread from 5 +- 0,5 on both sides.
 TEST_F(Combinations, EqualValuesShowBoundsBeforeTheFault) {
     Zellenspeicher gitter;
-    EXPECT_THROW(BerechneDifferenz(Automatisch("5"), Automatisch("5"), gitter), EMathError);
+    EXPECT_TRUE(BerechneDifferenz(Automatisch("5"), Automatisch("5"), gitter));
     EXPECT_EQ(Spalte3(gitter), (Spaltentexte{"0", "1", "x", "1", "-1", "2", "x"}));
 }
 
@@ -297,14 +345,12 @@ TEST_F(Combinations, EqualValuesShowBoundsBeforeTheFault) {
 TEST_F(Combinations, XThenFault) {
     const TGroesse g1 = Automatisch(kBeispielEingabe1);
     Zellenspeicher gitter;
-    BerechneProdukt(g1, TGroesse{}, gitter);
+    EXPECT_FALSE(BerechneProdukt(g1, std::nullopt, gitter));
     ASSERT_EQ(Spalte3(gitter), kKreuze);
 
-    TGroesse g2 = Automatisch("5");
-    EXPECT_THROW(SetzeGroesse(g2, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
-                 EMathError);
-    EXPECT_THROW(BerechneProdukt(g1, g2, gitter), EMathError);
-    EXPECT_EQ(Spalte3(gitter), (Spaltentexte{"0", "6,5", "x", "69,025", "56,025", "13", "x"}));
+    EXPECT_TRUE(BerechneProdukt(g1, Automatisch("0,0"), gitter));
+    EXPECT_EQ(Spalte3(gitter),
+              (Spaltentexte{"0", "0,6275", "x", "0,6275", "-0,6275", "1,255", "x"}));
 }
 
 TEST_F(Combinations, OrderOfWritesAndReads) {
@@ -320,21 +366,21 @@ TEST_F(Combinations, OrderOfWritesAndReads) {
     }
     for (Berechnung berechne : {BerechneProdukt, BerechneQuotient}) {
         Protokoll gitter;
-        berechne(g1, TGroesse{}, gitter);
+        berechne(g1, std::nullopt, gitter);
         EXPECT_EQ(gitter.zugriffe,
                   (std::vector<std::string>{"S31", "S34", "S35", "S36", "S32", "S33", "S37"}));
     }
 }
 
-// The product's guard ignores the upper bound and the value of quantity 2 (a value of 0 there
-// faults instead, above); the quotient's takes each of them. Of quantity 1 the product's guard
-// takes the value, not the lower bound: a lower bound of 0 is computed, a value of 0 beside a
-// lower bound left from before (after a fault in SetzeGroesse) gives "x".
-TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
+// Only the divisor guards its combination: a lower bound at or below 0 gives "x", and so does an
+// upper bound or a value of 0, which no entry gives beside a lower bound above 0. The product
+// takes what the corners give, and a value of 0, of a factor or of the dividend, is computed.
+TEST_F(Combinations, OnlyTheDivisorGuardsItsCombination) {
     const TGroesse g1 = Automatisch(kBeispielEingabe1);
-    TGroesse obereNull = Automatisch(kBeispielEingabe2);
+    const TGroesse drei = Automatisch(kBeispielEingabe2);
+    TGroesse obereNull = drei;
     obereNull.ObereGrenze = 0;
-    TGroesse wertNull = Automatisch(kBeispielEingabe2);
+    TGroesse wertNull = drei;
     wertNull.Wert = 0;
 
     Zellenspeicher gitter;
@@ -347,17 +393,42 @@ TEST_F(Combinations, GuardsLookAtTheirOwnFigures) {
         EXPECT_EQ(Spalte3(gitter), kKreuze);
     }
 
-    TGroesse wertNullUntereAlt = Automatisch("5");
-    EXPECT_THROW(
-        SetzeGroesse(wertNullUntereAlt, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
-        EMathError);
-    ASSERT_EQ(wertNullUntereAlt.UntereGrenze, 4.5);
-    ErwarteSpalten(Manuell(1, 1, Fehlerart::Absolut), Automatisch(kBeispielEingabe2),
+    ErwarteSpalten(Manuell(1, 1, Fehlerart::Absolut), drei,
                    {{"Produkt",
                      BerechneProdukt,
                      {"3", "3,5", "116,666666666667", "7", "0", "7", "233,333333333333"}}});
-    ErwarteSpalten(wertNullUntereAlt, Automatisch(kBeispielEingabe2),
-                   {{"Produkt", BerechneProdukt, kKreuze}});
+
+    const TGroesse null = Automatisch("0,0"); // -0,05 to 0,05
+    const struct {
+        const char* name;
+        Berechnung berechne;
+        TGroesse g1;
+        TGroesse g2;
+        Spaltentexte erwartet;
+    } faelle[] = {
+        {"0 times 3",
+         BerechneProdukt,
+         null,
+         drei,
+         {"0", "0,175", "x", "0,175", "-0,175", "0,35", "x"}},
+        {"3 times 0",
+         BerechneProdukt,
+         drei,
+         null,
+         {"0", "0,175", "x", "0,175", "-0,175", "0,35", "x"}},
+        {"0 divided by 3",
+         BerechneQuotient,
+         null,
+         drei,
+         {"0", "0,02", "x", "0,02", "-0,02", "0,04", "x"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zellenspeicher spalte;
+        EXPECT_TRUE(fall.berechne(fall.g1, fall.g2, spalte));
+        EXPECT_EQ(Spalte3(spalte), fall.erwartet);
+    }
+    ErwarteSpalten(drei, null, {{"3 divided by 0", BerechneQuotient, kKreuze}});
 }
 
 } // namespace

@@ -25,15 +25,20 @@ constexpr const char* kNamen[7] = {"Wert",
                                    "AbsoluterFehler",
                                    "RelativerFehler"};
 
+// A figure as a grid cell shows it: its number text, "x" for none.
+std::string Text(std::optional<double> figur) {
+    return figur ? ZahlZuText(*figur) : "x";
+}
+
 // Figures in grid order, as a column of the result grids shows them.
 Spaltentexte AlsTexteInGitterfolge(const TGroesse& g) {
-    return {ZahlZuText(g.Wert),
-            ZahlZuText(g.AbsoluterFehler),
-            ZahlZuText(g.RelativerFehler),
-            ZahlZuText(g.ObereGrenze),
-            ZahlZuText(g.UntereGrenze),
-            ZahlZuText(g.Schwankungsbreite),
-            ZahlZuText(g.SchwankungsbreiteProzent)};
+    return {Text(g.Wert),
+            Text(g.AbsoluterFehler),
+            Text(g.RelativerFehler),
+            Text(g.ObereGrenze),
+            Text(g.UntereGrenze),
+            Text(g.Schwankungsbreite),
+            Text(g.SchwankungsbreiteProzent)};
 }
 
 struct Beispiel {
@@ -80,11 +85,19 @@ TEST_F(QuantityFigures, WorkedExamples) {
          Fehlerquelle::Manuell,
          Fehlerart::Relativ,
          {"2", "5", "250", "7", "-3", "10", "500"}},
+        // No entry is negative, but the percentages are of the magnitude all the same.
+        {-4,
+         0.5,
+         0,
+         Fehlerquelle::Automatisch,
+         Fehlerart::Absolut,
+         {"-4", "0,5", "12,5", "-3,5", "-4,5", "1", "25"}},
     };
     for (const Beispiel& fall : faelle) {
         SCOPED_TRACE(ZahlZuText(fall.wert));
         TGroesse g;
-        SetzeGroesse(g, fall.wert, fall.autoFehler, fall.eingegebenerFehler, fall.quelle, fall.art);
+        EXPECT_FALSE(SetzeGroesse(g, fall.wert, fall.autoFehler, fall.eingegebenerFehler,
+                                  fall.quelle, fall.art));
         EXPECT_EQ(AlsTexteInGitterfolge(g), fall.figuren);
     }
 }
@@ -100,9 +113,19 @@ struct Figurfall {
     double wert;
     double fehler; // entered by hand
     Fehlerart art;
-    double TGroesse::*figur;
+    const char* figur; // its name in kNamen
     double erwartet;
 };
+
+std::optional<double> Figur(const TGroesse& g, const std::string& name) {
+    for (int i = 0; i < 7; ++i) {
+        if (name == kNamen[i]) {
+            return InSpeicherfolge(g)[std::size_t(i)];
+        }
+    }
+    ADD_FAILURE() << "no figure " << name;
+    return std::nullopt;
+}
 
 // Each figure as exact rational arithmetic gives it: every rule evaluated in extended from the
 // stored figures and rounded to double once, when stored. Beside each line, what a plausible
@@ -110,31 +133,31 @@ struct Figurfall {
 TEST_F(QuantityFigures, EachFigureRoundsOnceFromStoredFigures) {
     using enum Fehlerart;
     const Figurfall faelle[] = {
-        {83.388, 3.12, Absolut, &TGroesse::Wert, 0x1.4d8d4fdf3b646p+6},
+        {83.388, 3.12, Absolut, "Wert", 0x1.4d8d4fdf3b646p+6},
         // In double: 0x1.deeaf6e68b2e4p+1.
-        {83.388, 3.12, Absolut, &TGroesse::RelativerFehler, 0x1.deeaf6e68b2e5p+1},
+        {83.388, 3.12, Absolut, "RelativerFehler", 0x1.deeaf6e68b2e5p+1},
         // Exactly rounded in one step: 0x1.48e2068a702d5p+3.
-        {93.699, 9.63, Absolut, &TGroesse::RelativerFehler, 0x1.48e2068a702d4p+3},
+        {93.699, 9.63, Absolut, "RelativerFehler", 0x1.48e2068a702d4p+3},
         // (A x 100) / W: ...199p+2.
-        {876.31, 64, Absolut, &TGroesse::RelativerFehler, 0x1.d36a1ca28e19ap+2},
+        {876.31, 64, Absolut, "RelativerFehler", 0x1.d36a1ca28e19ap+2},
         // W x (R / 100): ...851p+10.
-        {1490.1, 105, Relativ, &TGroesse::AbsoluterFehler, 0x1.8726b851eb852p+10},
+        {1490.1, 105, Relativ, "AbsoluterFehler", 0x1.8726b851eb852p+10},
         // W + the unrounded absolute error: ...27bp+6.
-        {99.167, 8.5, Relativ, &TGroesse::ObereGrenze, 0x1.ae6280f12c27ap+6},
+        {99.167, 8.5, Relativ, "ObereGrenze", 0x1.ae6280f12c27ap+6},
         // W + A in double, 1 + 2^-53 + 2^-105: 0x1.0000000000001p+0.
-        {1, 0x1.0000000000001p-53, Absolut, &TGroesse::ObereGrenze, 0x1p+0},
+        {1, 0x1.0000000000001p-53, Absolut, "ObereGrenze", 0x1p+0},
         // W - the unrounded absolute error: ...f8dp+5.
-        {62.29, 6.55, Relativ, &TGroesse::UntereGrenze, 0x1.d1ae1719f7f8cp+5},
+        {62.29, 6.55, Relativ, "UntereGrenze", 0x1.d1ae1719f7f8cp+5},
         // ObereGrenze - UntereGrenze: ...6a0p+4.
-        {99.167, 8.5, Relativ, &TGroesse::Schwankungsbreite, 0x1.0dbbf727136a4p+4},
+        {99.167, 8.5, Relativ, "Schwankungsbreite", 0x1.0dbbf727136a4p+4},
         // (S x 100) / W: ...f41p-14.
-        {154.4566, 0.00005, Absolut, &TGroesse::SchwankungsbreiteProzent, 0x1.0f8d616b71f42p-14},
+        {154.4566, 0.00005, Absolut, "SchwankungsbreiteProzent", 0x1.0f8d616b71f42p-14},
     };
     for (const Figurfall& fall : faelle) {
         SCOPED_TRACE(ZahlZuText(fall.wert) + ", " + ZahlZuText(fall.fehler));
         TGroesse g;
         SetzeGroesse(g, fall.wert, 0, fall.fehler, Fehlerquelle::Manuell, fall.art);
-        EXPECT_EQ(g.*fall.figur, fall.erwartet);
+        EXPECT_EQ(Figur(g, fall.figur), fall.erwartet);
     }
 }
 
@@ -187,61 +210,73 @@ void ErwarteFehler(const Fehlerfall& fall) {
     }
 }
 
-TEST_F(QuantityFigures, ValueZeroFaultsPartWay) {
+// The value 0 is a quantity like any other, only its percentages cannot be computed: every figure
+// of the record is new, the two percentages none where they would divide by 0, and the first
+// division's fault comes back.
+TEST_F(QuantityFigures, ValueZeroHasNoPercentages) {
     using enum Fehlerquelle;
     using enum Fehlerart;
-    const Fehlerfall faelle[] = {
+    const struct {
+        const char* name;
+        double autoFehler;
+        double eingegebenerFehler;
+        Fehlerquelle quelle;
+        Fehlerart art;
+        Gleitkommafehler fehler;
+        Spaltentexte figuren;
+    } faelle[] = {
         {"automatic",
-         0,
-         0.05,
+         0.5,
          3,
          Automatisch,
          Relativ,
          Gleitkommafehler::DivisionDurchNull,
-         {0.0, kAlt, kAlt, kAlt, kAlt, 0.05, kAlt}},
+         {"0", "0,5", "x", "0,5", "-0,5", "1", "x"}},
         {"automatic, error 0",
-         0,
          0,
          3,
          Automatisch,
          Absolut,
          Gleitkommafehler::UngueltigeOperation,
-         {0.0, kAlt, kAlt, kAlt, kAlt, 0.0, kAlt}},
+         {"0", "0", "x", "0", "0", "0", "x"}},
         {"absolute",
-         0,
          0.5,
          2,
          Manuell,
          Absolut,
          Gleitkommafehler::DivisionDurchNull,
-         {0.0, kAlt, kAlt, kAlt, kAlt, 2.0, kAlt}},
+         {"0", "2", "x", "2", "-2", "4", "x"}},
         {"absolute, error 0",
-         0,
          0.5,
          0,
          Manuell,
          Absolut,
          Gleitkommafehler::UngueltigeOperation,
-         {0.0, kAlt, kAlt, kAlt, kAlt, 0.0, kAlt}},
+         {"0", "0", "x", "0", "0", "0", "x"}},
+        // The relative error is the one typed; only the spread in percent divides by the value.
         {"relative",
-         0,
          0.5,
          5,
          Manuell,
          Relativ,
          Gleitkommafehler::UngueltigeOperation,
-         {0.0, 0.0, 0.0, 0.0, kAlt, 0.0, 5.0}},
+         {"0", "0", "5", "0", "0", "0", "x"}},
         {"relative, error 0",
-         0,
          0.5,
          0,
          Manuell,
          Relativ,
          Gleitkommafehler::UngueltigeOperation,
-         {0.0, 0.0, 0.0, 0.0, kAlt, 0.0, 0.0}},
+         {"0", "0", "0", "0", "0", "0", "x"}},
     };
-    for (const Fehlerfall& fall : faelle) {
-        ErwarteFehler(fall);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TGroesse g = Vorbelegt();
+        const std::optional<EMathError> fehler =
+            SetzeGroesse(g, 0, fall.autoFehler, fall.eingegebenerFehler, fall.quelle, fall.art);
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->Art(), fall.fehler);
+        EXPECT_EQ(AlsTexteInGitterfolge(g), fall.figuren);
     }
 }
 
@@ -296,12 +331,13 @@ TEST_F(QuantityFigures, OverflowStopsAtTheFigureThatLeavesTheDoubleRange) {
     }
 }
 
+// Nothing of the earlier quantity stays.
 TEST_F(QuantityFigures, ValueZeroAfterAnEarlierQuantity) {
     TGroesse g;
-    SetzeGroesse(g, 5, 0.5, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut);
-    EXPECT_THROW(SetzeGroesse(g, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut),
-                 EMathError);
-    EXPECT_EQ(AlsTexteInGitterfolge(g), (Spaltentexte{"0", "0,05", "10", "5,5", "4,5", "1", "20"}));
+    EXPECT_FALSE(SetzeGroesse(g, 5, 0.5, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut));
+    EXPECT_TRUE(SetzeGroesse(g, 0, 0.05, 0, Fehlerquelle::Automatisch, Fehlerart::Absolut));
+    EXPECT_EQ(AlsTexteInGitterfolge(g),
+              (Spaltentexte{"0", "0,05", "x", "0,05", "-0,05", "0,1", "x"}));
 }
 
 TEST_F(QuantityFigures, FaultMessages) {

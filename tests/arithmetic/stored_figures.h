@@ -3,8 +3,9 @@
 #include "quantity.h"
 
 #include <array>
+#include <optional>
 
-using Figuren = std::array<double, 7>;
+using Figuren = std::array<std::optional<double>, 7>;
 
 // The seven figures of a record in stored order, to compare records whole and to name each
 // figure as the record holds it.

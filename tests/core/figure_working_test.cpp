@@ -36,7 +36,8 @@ TGroesse Gesetzt(const Eingabe& eingabe) {
     return g;
 }
 
-void Berechne(Rechenart rechenart, const TGroesse& g1, const TGroesse& g2, Zellen& gitter) {
+std::optional<EMathError> Berechne(Rechenart rechenart, const std::optional<TGroesse>& g1,
+                                   const std::optional<TGroesse>& g2, Zellen& gitter) {
     switch (rechenart) {
     case Rechenart::Summe:
         return BerechneSumme(g1, g2, gitter);
@@ -47,25 +48,23 @@ void Berechne(Rechenart rechenart, const TGroesse& g1, const TGroesse& g2, Zelle
     case Rechenart::Quotient:
         return BerechneQuotient(g1, g2, gitter);
     }
+    return std::nullopt;
 }
 
 // A two-quantity grid as the window fills it after the entries given; a quantity never entered
-// keeps an empty column and a record of zeros. A fault leaves the column as far as it came.
+// keeps an empty column and has no record. A fault leaves the percent rows showing "x".
 Zellenspeicher Gitter(Rechenart rechenart, const std::optional<Eingabe>& e1,
                       const std::optional<Eingabe>& e2) {
     Zellenspeicher gitter;
-    const TGroesse g1 = e1 ? Gesetzt(*e1) : TGroesse{};
-    const TGroesse g2 = e2 ? Gesetzt(*e2) : TGroesse{};
-    if (e1) {
-        SchreibeGroesse(gitter, 1, g1);
+    const std::optional<TGroesse> g1 = e1 ? std::optional(Gesetzt(*e1)) : std::nullopt;
+    const std::optional<TGroesse> g2 = e2 ? std::optional(Gesetzt(*e2)) : std::nullopt;
+    if (g1) {
+        SchreibeGroesse(gitter, 1, *g1);
     }
-    if (e2) {
-        SchreibeGroesse(gitter, 2, g2);
+    if (g2) {
+        SchreibeGroesse(gitter, 2, *g2);
     }
-    try {
-        Berechne(rechenart, g1, g2, gitter);
-    } catch (const EMathError&) {
-    }
+    Berechne(rechenart, g1, g2, gitter);
     return gitter;
 }
 
@@ -132,6 +131,8 @@ TEST_F(FigureWorking, QuantityColumn) {
     const Eingabe relativ{"200", "5", Fehlerquelle::Manuell, Fehlerart::Relativ};
     const Eingabe absolut{"7,0", "0,20", Fehlerquelle::Manuell, Fehlerart::Absolut};
     const Eingabe ueberDemWert{"1", "2", Fehlerquelle::Manuell, Fehlerart::Absolut};
+    const Eingabe null{"0", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
+    const Eingabe nullRelativ{"0", "5", Fehlerquelle::Manuell, Fehlerart::Relativ};
     const Groessenfall faelle[] = {
         {kBeispiel1, 1,
          "Größe = 12,5 (eingegeben)\n"
@@ -160,6 +161,14 @@ TEST_F(FigureWorking, QuantityColumn) {
         {kKlein, 2, "Absoluter Fehler = halbe Einheit der letzten Ziffer von 0,00001: 5E-6"},
         {kKlein, 4, "Obere Grenze = Größe + Absoluter Fehler = 1E-5 + 5E-6 = 1,5E-5"},
         {ueberDemWert, 5, "Untere Grenze = Größe − Absoluter Fehler = 1 − 2 = -1"},
+        // no percentage of the value 0; a relative error typed for it is what it is
+        {null, 2, "Absoluter Fehler = halbe Einheit der letzten Ziffer von 0: 0,5"},
+        {null, 3, "Division durch Null: die Größe ist 0."},
+        {null, 5, "Untere Grenze = Größe − Absoluter Fehler = 0 − 0,5 = -0,5"},
+        {null, 7, "Division durch Null: die Größe ist 0."},
+        {nullRelativ, 2, "Absoluter Fehler = Größe · Relativer Fehler : 100 = 0 · 5 : 100 = 0"},
+        {nullRelativ, 3, "Relativer Fehler in % = 5 (eingegeben)"},
+        {nullRelativ, 7, "Division durch Null: die Größe ist 0."},
     };
     for (const Groessenfall& fall : faelle) {
         SCOPED_TRACE(fall.eingabe.wertText + " row " + std::to_string(fall.zeile));
@@ -197,6 +206,10 @@ struct Randfall {
 TEST_F(FigureWorking, EdgeCases) {
     const Eingabe fuenf{"5", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
     const Eingabe untereNull{"1", "1", Fehlerquelle::Manuell, Fehlerart::Absolut};
+    const Eingabe untereNegativ{"0,3", "0,5", Fehlerquelle::Manuell, Fehlerart::Absolut};
+    const Eingabe zwei{"2", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
+    const Eingabe null{"0", "0", Fehlerquelle::Automatisch, Fehlerart::Absolut};
+    const char* const kTeiler = "Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0.";
     const Randfall faelle[] = {
         {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 1,
          "Größe = G₁ − G₂ = 3 − 12,5 = -9,5\n"
@@ -204,8 +217,11 @@ TEST_F(FigureWorking, EdgeCases) {
         {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 6,
          "Schwankungsbreite = Obere Grenze − Untere Grenze = -8,95 − (-10,05) = 1,1"},
         {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 3,
-         "Relativer Fehler in % = Absoluter Fehler : Größe · 100 = 0,55 : (-9,5) · 100 = "
-         "-5,78947368421053"},
+         "Relativer Fehler in % = Absoluter Fehler : |Größe| · 100 = 0,55 : |-9,5| · 100 = "
+         "5,78947368421053"},
+        {"negative difference", Rechenart::Differenz, kBeispiel2, kBeispiel1, 7,
+         "Schwankungsbreite in % = Schwankungsbreite : |Größe| · 100 = 1,1 : |-9,5| · 100 = "
+         "11,5789473684211"},
         {"quantity 2 not entered", Rechenart::Summe, kBeispiel1, std::nullopt, 1,
          "Größe = G₁ + G₂ = 12,5 + 0 = 12,5\n"
          "Größe 2 ist noch nicht eingegeben und zählt als 0.\n"
@@ -223,10 +239,28 @@ TEST_F(FigureWorking, EdgeCases) {
          "Zuverlässige Stellen: -3 ± 0,5 → -3,0 ± 0,5; -3,5 ≤ x ≤ -2,5"},
         {"quantity 1 not entered", Rechenart::Produkt, std::nullopt, kBeispiel2, 1,
          "Nicht berechenbar: Größe 1 ist noch nicht eingegeben."},
-        {"lower bound 0", Rechenart::Produkt, kBeispiel1, untereNull, 1,
-         "Nicht berechenbar: untere Grenze von Größe 2 ≤ 0."},
-        {"lower bound 0", Rechenart::Quotient, kBeispiel1, untereNull, 5,
-         "Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0."},
+        {"lower bound 0", Rechenart::Produkt, kBeispiel1, untereNull, 4,
+         "Obere Grenze = max(O₁ · O₂; O₁ · U₂; U₁ · O₂; U₁ · U₂) = O₁ · O₂ = 12,55 · 2 = 25,1"},
+        {"lower bound 0", Rechenart::Quotient, kBeispiel1, untereNull, 5, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 1, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 2, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 3, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 4, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 5, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 6, kTeiler},
+        {"lower bound below 0", Rechenart::Quotient, zwei, untereNegativ, 7, kTeiler},
+        {"divisor 0", Rechenart::Quotient, kBeispiel1, null, 1, kTeiler},
+        {"divisor 0", Rechenart::Quotient, kBeispiel1, null, 7, kTeiler},
+        // the value 0 of a product or a quotient leaves out only the percentages
+        {"factor 0", Rechenart::Produkt, null, kBeispiel2, 3,
+         "Division durch Null: die Größe ist 0."},
+        {"factor 0", Rechenart::Produkt, null, kBeispiel2, 5,
+         "Untere Grenze = min(O₁ · O₂; O₁ · U₂; U₁ · O₂; U₁ · U₂) = U₁ · O₂ = -0,5 · 3,5 = "
+         "-1,75"},
+        {"dividend 0", Rechenart::Quotient, null, kBeispiel2, 4,
+         "Obere Grenze = max(O₁ : O₂; O₁ : U₂; U₁ : O₂; U₁ : U₂) = O₁ : U₂ = 0,5 : 2,5 = 0,2"},
+        {"dividend 0", Rechenart::Quotient, null, kBeispiel2, 7,
+         "Division durch Null: die Größe ist 0."},
         {"exponent form", Rechenart::Produkt, kKlein, kBeispiel2, 1,
          "Größe = G₁ · G₂ = 1E-5 · 3 = 3E-5\n"
          "Zuverlässige Stellen: 3E-5 ± 2E-5 → (3,0 ± 2,3) · 10⁻⁵; 0,7 · 10⁻⁵ ≤ x ≤ 5,3 · 10⁻⁵"},

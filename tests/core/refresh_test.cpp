@@ -24,6 +24,9 @@ TEST_F(Refresh, SchreibeGroesseWritesTheWorkedExamplesIntoOneColumn) {
         {Automatisch(kBeispielEingabe1), kBeispielGroesse1},
         {Automatisch(kBeispielEingabe2), kBeispielGroesse2},
         {Manuell(200, 5, Fehlerart::Relativ), {"200", "10", "5", "210", "190", "20", "10"}},
+        // A percentage of the value 0 is none, and its cell says so.
+        {Automatisch("0"), {"0", "0,5", "x", "0,5", "-0,5", "1", "x"}},
+        {Manuell(0, 5, Fehlerart::Relativ), {"0", "0", "5", "0", "0", "0", "x"}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.texte[0]);

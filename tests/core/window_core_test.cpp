@@ -131,12 +131,14 @@ TEST_F(WindowCore, TheLastEventDecidesTheHint) {
 TEST_F(WindowCore, AnAcceptedEntryFillsItsColumnsAndTheCombinations) {
     struct Fall {
         Groesse groesse;
+        bool imEinzeln;         // whether the single grid shows it; the others show both
         Spaltentexte differenz; // column 3 of the difference, against the other quantity's zeros
     };
     const Fall faelle[] = {
-        {Groesse::Eins, kDrei},
+        {Groesse::Eins, true, kDrei},
         {Groesse::Zwei,
-         {"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}},
+         false,
+         {"-3", "0,5", "16,6666666666667", "-2,5", "-3,5", "1", "33,3333333333333"}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(Name(fall.groesse));
@@ -144,17 +146,18 @@ TEST_F(WindowCore, AnAcceptedEntryFillsItsColumnsAndTheCombinations) {
         const Antwort antwort = Verlasse(fall.groesse, "3");
         EXPECT_EQ(antwort.hinweis, "");
         EXPECT_FALSE(antwort.fehlermeldung);
-        EXPECT_EQ(kern.Werte(fall.groesse).ObereGrenze, 3.5);
-        EXPECT_EQ(kern.Werte(Andere(fall.groesse)).Wert, 0);
+        ASSERT_TRUE(kern.Werte(fall.groesse));
+        EXPECT_EQ(kern.Werte(fall.groesse)->ObereGrenze, 3.5);
+        EXPECT_FALSE(kern.Werte(Andere(fall.groesse)));
         for (Ergebnisgitter gitter : kErgebnisgitter) {
-            EXPECT_EQ(Lies(gitter, Spalte(fall.groesse)),
-                      ZeigtGroesse(gitter, fall.groesse) ? kDrei : kLeer)
-                << int(gitter);
+            const bool zeigt = gitter != Ergebnisgitter::Einzeln || fall.imEinzeln;
+            EXPECT_EQ(ZeigtGroesse(gitter, fall.groesse), zeigt) << int(gitter);
+            EXPECT_EQ(Lies(gitter, Spalte(fall.groesse)), zeigt ? kDrei : kLeer) << int(gitter);
             EXPECT_EQ(Lies(gitter, Spalte(Andere(fall.groesse))), kLeer) << int(gitter);
         }
         EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination), kDrei);
         EXPECT_EQ(Lies(Ergebnisgitter::Differenz, kSpalteKombination), fall.differenz);
-        // A lower bound of 0 makes product and quotient impossible.
+        // Without the other quantity there is no product and no quotient.
         EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination), kX);
         EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination), kX);
     }
@@ -198,14 +201,13 @@ TEST_F(WindowCore, ARefusedEntryChangesNothingButTheHint) {
                 Waehle(g, Optionsknopf::Manuell, "3", "1");
             }
             const auto zellen = AlleZellen();
-            const TGroesse vorher = kern.Werte(g);
+            const TGroesse vorher = kern.Werte(g).value();
             const Antwort antwort = Verlasse(g, fall.wert, fall.fehler);
             EXPECT_EQ(antwort.hinweis, kUngueltig);
             EXPECT_FALSE(antwort.fehlermeldung);
             EXPECT_EQ(antwort.anzeige[std::size_t(g)], fall.manuell ? kManuellAbsolut : kVerborgen);
             EXPECT_EQ(AlleZellen(), zellen);
-            EXPECT_EQ(kern.Werte(g).Wert, vorher.Wert);
-            EXPECT_EQ(kern.Werte(g).UntereGrenze, vorher.UntereGrenze);
+            EXPECT_EQ(InSpeicherfolge(kern.Werte(g).value()), InSpeicherfolge(vorher));
         }
     }
 }
@@ -233,54 +235,139 @@ TEST_F(WindowCore, TheErrorTextIsJudgedInManualModeOnly) {
     }
 }
 
-// A fault while the figures are derived leaves the record exactly as it was before the entry,
-// whichever rule faults and however far it got; the grids keep their texts, the hint stays
+// An overflow while the figures are derived leaves the record exactly as it was before the entry,
+// whichever figure overflows and however far it got; the grids keep their texts, the hint stays
 // cleared, and the next entry of the other quantity computes from the old figures.
-TEST_F(WindowCore, AFaultInTheFiguresLeavesRecordAndGridsAsTheyWere) {
-    const std::string nullMitFehlerNull = "0," + std::string(330, '0');
+TEST_F(WindowCore, AnOverflowInTheFiguresLeavesRecordAndGridsAsTheyWere) {
     const std::string winzig = "0," + std::string(300, '0') + "1";
+    const std::string riesig = "1" + std::string(300, '0');
     struct Fall {
         const char* warum;
-        std::vector<Optionsknopf> knoepfe; // selected first, with the value 5
+        std::vector<Optionsknopf> knoepfe; // selected first, with the value 5 and the error 1
         std::string wert;
-        const char* fehler;
-        std::string meldung;
+        std::string fehler;
     };
     using K = Optionsknopf;
     const Fall faelle[] = {
-        {"automatic", {}, "0,0", "1", kDurchNull},
-        {"automatic, error 0", {}, nullMitFehlerNull, "1", kUngueltigeOperation},
-        {"absolute", {K::Manuell}, "0", "2", kDurchNull},
-        {"absolute 0", {K::Manuell}, "0", "0", kUngueltigeOperation},
-        {"relative, four figures stored before the fault",
-         {K::Manuell, K::Relativ},
-         "0",
-         "5",
-         kUngueltigeOperation},
-        {"overflow of the relative error", {K::Manuell}, winzig, "10000000000", kUeberlauf},
+        {"the relative error", {K::Manuell}, winzig, "10000000000"},
+        {"the absolute error from the relative one", {K::Manuell, K::Relativ}, riesig, riesig},
+        // The value 0 has no relative error, and its spread overflows before its spread in
+        // percent would divide by 0.
+        {"the spread of the value 0", {K::Manuell}, "0", "1" + std::string(308, '0')},
     };
     for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
         for (const Fall& fall : faelle) {
             SCOPED_TRACE(std::string(Name(g)) + ", " + fall.warum);
             kern = Fensterkern();
             Verlasse(Andere(g), "3");
-            Verlasse(g, "5", fall.fehler);
+            Verlasse(g, "5", "1");
             for (Optionsknopf knopf : fall.knoepfe) {
-                ASSERT_FALSE(Waehle(g, knopf, "5", fall.fehler).fehlermeldung);
+                ASSERT_FALSE(Waehle(g, knopf, "5", "1").fehlermeldung);
             }
             const auto zellen = AlleZellen();
-            const auto vorher = InSpeicherfolge(kern.Werte(g));
+            const auto vorher = InSpeicherfolge(kern.Werte(g).value());
 
             const Antwort antwort = Verlasse(g, fall.wert, fall.fehler);
-            EXPECT_EQ(antwort.fehlermeldung, fall.meldung);
+            EXPECT_EQ(antwort.fehlermeldung, kUeberlauf);
             EXPECT_EQ(antwort.hinweis, "");
             EXPECT_EQ(AlleZellen(), zellen);
-            EXPECT_EQ(InSpeicherfolge(kern.Werte(g)), vorher);
+            EXPECT_EQ(InSpeicherfolge(kern.Werte(g).value()), vorher);
 
             const Antwort danach = Verlasse(Andere(g), "3");
             EXPECT_FALSE(danach.fehlermeldung);
             EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination)[0], "8");
             EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination)[0], "15");
+        }
+    }
+}
+
+// 0 is an entry like any other: the record is set, every column of the quantity shows each figure
+// that can be computed and "x" for a percentage of 0, nothing of the earlier entry stays, and the
+// combinations are computed from it. The first division's fault comes back, once.
+TEST_F(WindowCore, ValueZeroIsSetAndShowsXWhereNoFigureCanBeComputed) {
+    struct Fall {
+        const char* warum;
+        std::vector<Optionsknopf> knoepfe; // selected first, with the value 5
+        const char* fehler;
+        Spaltentexte figuren;
+        std::string meldung;
+        std::string meldungMitDrei; // when the other quantity is then 3
+    };
+    using K = Optionsknopf;
+    const Fall faelle[] = {
+        {"automatic", {}, "0", {"0", "0,5", "x", "0,5", "-0,5", "1", "x"}, kDurchNull, kDurchNull},
+        {"absolute",
+         {K::Manuell},
+         "2",
+         {"0", "2", "x", "2", "-2", "4", "x"},
+         kDurchNull,
+         kDurchNull},
+        {"absolute 0",
+         {K::Manuell},
+         "0",
+         {"0", "0", "x", "0", "0", "0", "x"},
+         kUngueltigeOperation,
+         kUngueltigeOperation},
+        {"relative",
+         {K::Manuell, K::Relativ},
+         "5",
+         {"0", "0", "5", "0", "0", "0", "x"},
+         kUngueltigeOperation,
+         kUngueltigeOperation},
+    };
+    for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(Name(g)) + ", " + fall.warum);
+            kern = Fensterkern();
+            Verlasse(g, "5", fall.fehler);
+            for (Optionsknopf knopf : fall.knoepfe) {
+                ASSERT_FALSE(Waehle(g, knopf, "5", fall.fehler).fehlermeldung);
+            }
+
+            const Antwort antwort = Verlasse(g, "0", fall.fehler);
+            EXPECT_EQ(antwort.fehlermeldung, fall.meldung);
+            EXPECT_EQ(antwort.hinweis, "");
+            ASSERT_TRUE(kern.Werte(g));
+            EXPECT_EQ(kern.Werte(g)->Wert, 0);
+            for (Ergebnisgitter gitter : kErgebnisgitter) {
+                if (ZeigtGroesse(gitter, g)) {
+                    EXPECT_EQ(Lies(gitter, Spalte(g)), fall.figuren) << int(gitter);
+                }
+            }
+            // Alone, the value 0 gives a sum and a difference of 0, and no product or quotient.
+            for (Ergebnisgitter gitter : {Ergebnisgitter::Summe, Ergebnisgitter::Differenz}) {
+                const Spaltentexte spalte = Lies(gitter, kSpalteKombination);
+                EXPECT_EQ(spalte[0], "0") << int(gitter);
+                EXPECT_EQ(spalte[2], "x") << int(gitter);
+                EXPECT_EQ(spalte[6], "x") << int(gitter);
+            }
+            EXPECT_EQ(Lies(Ergebnisgitter::Produkt, kSpalteKombination), kX);
+            EXPECT_EQ(Lies(Ergebnisgitter::Quotient, kSpalteKombination), kX);
+
+            // Beside 3 the sum and the difference have percentages again; the product has none,
+            // and nor has a quotient of 0, while a divisor of 0 gives none at all.
+            const Antwort mitDrei = Verlasse(Andere(g), "3");
+            EXPECT_EQ(mitDrei.fehlermeldung, fall.meldungMitDrei);
+            for (Ergebnisgitter gitter : {Ergebnisgitter::Summe, Ergebnisgitter::Differenz}) {
+                const Spaltentexte spalte = Lies(gitter, kSpalteKombination);
+                const bool nullMinusDrei =
+                    gitter == Ergebnisgitter::Differenz && g == Groesse::Eins;
+                EXPECT_EQ(spalte[0], nullMinusDrei ? "-3" : "3") << int(gitter);
+                EXPECT_NE(spalte[2], "x") << int(gitter);
+                EXPECT_NE(spalte[6], "x") << int(gitter);
+            }
+            const Spaltentexte produkt = Lies(Ergebnisgitter::Produkt, kSpalteKombination);
+            EXPECT_EQ(produkt[0], "0");
+            EXPECT_EQ(produkt[2], "x");
+            EXPECT_EQ(produkt[6], "x");
+            const Spaltentexte quotient = Lies(Ergebnisgitter::Quotient, kSpalteKombination);
+            if (g == Groesse::Eins) {
+                EXPECT_EQ(quotient[0], "0");
+                EXPECT_EQ(quotient[2], "x");
+                EXPECT_EQ(quotient[6], "x");
+            } else {
+                EXPECT_EQ(quotient, kX);
+            }
         }
     }
 }

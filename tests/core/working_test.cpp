@@ -83,10 +83,13 @@ TEST_F(Working, TheWorkingKeepsTheLastAcceptedEntry) {
     EXPECT_EQ(kern.Erklaerung().Eingabetext(Groesse::Eins),
               "Größe 1: 200; Fehler von Hand, absolut: 5");
 
-    // A fault in the figures leaves the grids as they were, and their working with them.
-    kern.KnopfGewaehlt(Groesse::Eins, Optionsknopf::Automatisch, {"0", "5"});
+    // An overflow in the figures leaves the grids as they were, and their working with them.
+    const std::string winzig = "0," + std::string(300, '0') + "1";
+    ASSERT_TRUE(kern.FeldVerlassen(Groesse::Eins, {winzig, "10000000000"}).fehlermeldung);
     EXPECT_EQ(kern.Erklaerung().Rechenweg(Ergebnisgitter::Einzeln, 1, 2),
               "Absoluter Fehler = 5 (eingegeben)");
+    EXPECT_EQ(kern.Erklaerung().Eingabetext(Groesse::Eins),
+              "Größe 1: 200; Fehler von Hand, absolut: 5");
 }
 
 TEST_F(Working, EntryTexts) {

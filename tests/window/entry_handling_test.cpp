@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -280,8 +281,9 @@ TEST_F(EntryHandling, ManualErrorsReachTheRecordAsAbsoluteOrRelative) {
     Eingabe("eFehler2", "100");
     Klicke("rbRel2");
     EXPECT_EQ(Lies("sgSumme", 2), (Spalte{"3", "3", "100", "6", "0", "6", "200"}));
-    // A lower bound of 0 makes product and quotient impossible.
-    EXPECT_EQ(Lies("sgProdukt", 3), kX);
+    // A lower bound of 0 leaves the product to its corners and gives the quotient no divisor.
+    EXPECT_EQ(Lies("sgProdukt", 3),
+              (Spalte{"600", "601,5", "100,25", "1203", "0", "1203", "200,5"}));
     EXPECT_EQ(Lies("sgQuotient", 3), kX);
 }
 
@@ -312,7 +314,7 @@ TEST_F(EntryHandling, QuantityOneAloneAndQuantityTwoAloneFillTheirColumns) {
     }
     EXPECT_EQ(Lies("sgSumme", 3), kGroesse3);
     EXPECT_EQ(Lies("sgDifferenz", 3),
-              (Spalte{"-3", "0,5", "-16,6666666666667", "-2,5", "-3,5", "1", "-33,3333333333333"}));
+              (Spalte{"-3", "0,5", "16,6666666666667", "-2,5", "-3,5", "1", "33,3333333333333"}));
     EXPECT_EQ(Lies("sgProdukt", 3), kX);
     EXPECT_EQ(Lies("sgQuotient", 3), kX);
 }
@@ -422,7 +424,7 @@ TEST_F(EntryHandling, ClickingATabOrAGridAfterTypingRunsExactlyOneExitHandler) {
     Eingabe("eGroesse2", "3");
     QTest::mouseClick(G("sgSumme"), Qt::LeftButton, {}, G("sgSumme")->cellRect(2, 3).center());
     EXPECT_EQ(Fokus(), G("sgSumme"));
-    EXPECT_TRUE(SchliesseMeldungen().empty());
+    EXPECT_EQ(SchliesseMeldungen().size(), 1u) << "the product of 0 and 3 has no percentages";
     EXPECT_EQ(Hinweis(), "");
     EXPECT_EQ(Lies("sgSumme", 2), kGroesse3);
 
@@ -505,10 +507,11 @@ TEST_F(EntryHandling, ClickingAPictureOrTheBarePageLeavesTheFieldFocused) {
     EXPECT_EQ(Lies("sgEinzeln", 1), kLeer);
 }
 
-TEST_F(EntryHandling, ValueZeroShowsTheBoxAndKeepsRecordAndGridsAsTheyWere) {
+// 0 is a valid entry: after its one box every grid shows the 0 and nothing of the entry before,
+// each figure that cannot be computed "x" with its reason as tooltip and accessible description.
+TEST_F(EntryHandling, ValueZeroIsSetAndItsPercentagesShowXWithTheirReason) {
     Eingabe("eGroesse1", "5");
     Tab();
-    const auto vorher = AlleZellen();
     Eingabe("eGroesse1", "0");
     QTest::mouseClick(E("eGroesse2"), Qt::LeftButton);
     // The hint of the field entered waits for the box: while it is up the panel shows what the
@@ -525,26 +528,114 @@ TEST_F(EntryHandling, ValueZeroShowsTheBoxAndKeepsRecordAndGridsAsTheyWere) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(Fokus(), E("eGroesse2"));
     EXPECT_EQ(Hinweis(), kTab);
-    EXPECT_EQ(AlleZellen(), vorher);
 
-    // The record still holds 5: the combinations with quantity 2 show it.
+    const QString kGroesseNull = QStringLiteral("Division durch Null: die Größe ist 0.");
+    const Spalte null = {"0", "0,5", "x", "0,5", "-0,5", "1", "x"};
+    for (const char* g : {"sgEinzeln", "sgSumme", "sgDifferenz", "sgProdukt", "sgQuotient"}) {
+        EXPECT_EQ(Lies(g, 1), null) << g;
+        EXPECT_EQ(G(g)->description(1, 3), kGroesseNull) << g;
+        EXPECT_EQ(G(g)->description(1, 7), kGroesseNull) << g;
+    }
+    // Quantity 2 counts as 0 in the sum and the difference, which have the value 0 as well.
+    EXPECT_EQ(Lies("sgSumme", 3), null);
+    EXPECT_EQ(G("sgSumme")->description(3, 3), kGroesseNull);
+    EXPECT_EQ(Lies("sgDifferenz", 3), null);
+    EXPECT_EQ(Lies("sgProdukt", 3), kX);
+    EXPECT_EQ(G("sgProdukt")->description(3, 1),
+              "Nicht berechenbar: Größe 2 ist noch nicht eingegeben.");
+
+    // The tooltip over the cell is that reason.
+    TStringGrid* einzeln = G("sgEinzeln");
+    const QPoint zelle = einzeln->cellRect(1, 3).center();
+    QHelpEvent hilfe(QEvent::ToolTip, zelle, einzeln->mapToGlobal(zelle));
+    QApplication::sendEvent(einzeln, &hilfe);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), kGroesseNull);
+    QToolTip::hideText();
+
+    // Beside 3 the product and the quotient are computed; their value 0 has no percentages, and
+    // its box comes once.
     Tippe("3");
     Tab();
+    const auto mitDrei = SchliesseMeldungen();
+    ASSERT_EQ(mitDrei.size(), 1u);
+    EXPECT_EQ(mitDrei[0].text, "Gleitkommadivision durch Null.");
     EXPECT_EQ(Hinweis(), "");
-    EXPECT_EQ(Lies("sgSumme", 3), (Spalte{"8", "1", "12,5", "9", "7", "2", "25"}));
-    EXPECT_EQ(Lies("sgDifferenz", 3), (Spalte{"2", "1", "50", "3", "1", "2", "100"}));
-    EXPECT_EQ(Lies("sgProdukt", 3),
-              (Spalte{"15", "4", "26,6666666666667", "19,25", "11,25", "8", "53,3333333333333"}));
-    EXPECT_EQ(Lies("sgQuotient", 3)[0], "1,66666666666667");
+    EXPECT_EQ(Lies("sgSumme", 3),
+              (Spalte{"3", "1", "33,3333333333333", "4", "2", "2", "66,6666666666667"}));
+    EXPECT_EQ(Lies("sgDifferenz", 3),
+              (Spalte{"-3", "1", "33,3333333333333", "-2", "-4", "2", "66,6666666666667"}));
+    EXPECT_EQ(Lies("sgProdukt", 3), (Spalte{"0", "1,75", "x", "1,75", "-1,75", "3,5", "x"}));
+    EXPECT_EQ(G("sgProdukt")->description(3, 7), kGroesseNull);
+    EXPECT_EQ(Lies("sgQuotient", 3), (Spalte{"0", "0,2", "x", "0,2", "-0,2", "0,4", "x"}));
+    EXPECT_EQ(G("sgQuotient")->description(3, 3), kGroesseNull);
 
-    // The same for quantity 2: the next entry of quantity 1 brings no box of its own.
+    // The same for quantity 2, which the single grid does not show; no quotient by it.
     Eingabe("eGroesse2", "0");
     Tab();
-    EXPECT_EQ(SchliesseMeldungen().size(), 1u);
-    Eingabe("eGroesse1", "4");
+    const auto zweiNull = SchliesseMeldungen();
+    ASSERT_EQ(zweiNull.size(), 1u);
+    EXPECT_EQ(zweiNull[0].text, "Gleitkommadivision durch Null.");
+    EXPECT_EQ(Lies("sgEinzeln", 2), kLeer);
+    EXPECT_EQ(Lies("sgSumme", 2), null);
+    EXPECT_EQ(G("sgSumme")->description(2, 3), kGroesseNull);
+    EXPECT_EQ(Lies("sgQuotient", 3), kX);
+    EXPECT_EQ(G("sgQuotient")->description(3, 1),
+              "Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0.");
+}
+
+// Before both quantities are entered product and quotient say which one is missing; then the
+// product is computed whatever its lower bounds, the quotient unless its divisor can be 0.
+TEST_F(EntryHandling, TheProductIsComputedOnceBothQuantitiesAreEntered) {
+    const QString kNichtEingegeben2 =
+        QStringLiteral("Nicht berechenbar: Größe 2 ist noch nicht eingegeben.");
+    const QString kTeiler =
+        QStringLiteral("Der Teiler kann 0 sein: untere Grenze von Größe 2 ≤ 0.");
     Tab();
+    Tab();
+    Tippe("12,5");
+    Tab();
+    for (const char* g : {"sgProdukt", "sgQuotient"}) {
+        EXPECT_EQ(Lies(g, 3), kX) << g;
+        for (int zeile = 1; zeile <= 7; ++zeile) {
+            EXPECT_EQ(G(g)->description(3, zeile), kNichtEingegeben2) << g << zeile;
+        }
+    }
+
+    Eingabe("eGroesse2", "0,5");
+    Klicke("rbMan2");
+    Eingabe("eFehler2", "0,5");
+    Tab();
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(Lies("sgSumme", 2), (Spalte{"0,5", "0,5", "100", "1", "0", "1", "200"}));
+    EXPECT_EQ(Lies("sgProdukt", 3),
+              (Spalte{"6,25", "6,275", "100,4", "12,55", "0", "12,55", "200,8"}));
+    EXPECT_EQ(Lies("sgQuotient", 3), kX);
+    for (int zeile = 1; zeile <= 7; ++zeile) {
+        EXPECT_EQ(G("sgQuotient")->description(3, zeile), kTeiler) << zeile;
+    }
+
+    // 3 times 0 to 10 as 0 to 10 times 3.
+    const Spalte dreiMalNullBisZehn = {"15", "17,5", "116,666666666667", "35",
+                                       "0",  "35",   "233,333333333333"};
+    Eingabe("eGroesse1", "3");
+    Eingabe("eGroesse2", "5");
+    Eingabe("eFehler2", "5");
+    Tab();
+    EXPECT_EQ(Lies("sgProdukt", 3), dreiMalNullBisZehn);
+    // Turned round, by way of entries whose values differ, so that no difference is 0.
+    Eingabe("eGroesse1", "7");
+    Klicke("rbMan1");
+    Eingabe("eGroesse2", "3");
+    Klicke("rbAuto2");
+    Eingabe("eGroesse1", "5");
+    Eingabe("eFehler1", "5");
+    Tab();
+    EXPECT_EQ(Lies("sgSumme", 1), (Spalte{"5", "5", "100", "10", "0", "10", "200"}));
+    EXPECT_EQ(Lies("sgSumme", 2), kGroesse3);
+    EXPECT_EQ(Lies("sgProdukt", 3), dreiMalNullBisZehn);
+    EXPECT_EQ(Lies("sgQuotient", 3)[0], "1,66666666666667");
     EXPECT_TRUE(SchliesseMeldungen().empty());
-    EXPECT_EQ(Lies("sgProdukt", 3)[0], "12");
 }
 
 TEST_F(EntryHandling, ValueZeroWithTheStatusClearedBeforeTheFault) {

@@ -2,9 +2,7 @@
 
 #include <QString>
 
-#include <exception>
 #include <functional>
-#include <utility>
 
 class QObject;
 class QWidget;
@@ -33,13 +31,3 @@ bool FehlermeldungAussteht();
 // Runs `schritt` at once when no fault box is queued or open; else once every such box has been
 // closed, in the order of the calls, and not at all when `kontext` is gone by then.
 void NachDenFehlermeldungen(QObject* kontext, std::function<void()> schritt);
-
-// Runs `handler` as the application runs every event handler: an exception that leaves it ends
-// it there, keeping all it did before, and its message is queued with MeldeFehler.
-template <class Handler> void FuehreAus(QWidget* fenster, Handler&& handler) {
-    try {
-        std::forward<Handler>(handler)();
-    } catch (const std::exception& fehler) {
-        MeldeFehler(fenster, QString::fromUtf8(fehler.what()));
-    }
-}

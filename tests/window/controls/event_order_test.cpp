@@ -27,7 +27,7 @@ using Protokoll = std::vector<std::string>;
 // A window built like one quantity's group box: value field, kind pair, error field and a
 // panel with the source pair, then a second field and a push button elsewhere in the window.
 // Every handler writes its name into the log; `fehlerfeldFaultet` makes the exit handler of
-// the error field raise a division by zero after logging.
+// the error field report a division by zero after logging, as the form reports a fault.
 class EventOrder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,12 +64,10 @@ protected:
 
     std::function<void()> Handler(std::string name) {
         return [this, name] {
-            FuehreAus(fenster.get(), [&] {
-                protokoll.push_back(name);
-                if (name == "exit fehler" && fehlerfeldFaultet) {
-                    throw EMathError(Gleitkommafehler::DivisionDurchNull);
-                }
-            });
+            protokoll.push_back(name);
+            if (name == "exit fehler" && fehlerfeldFaultet) {
+                MeldeFehler(fenster.get(), EMathError(Gleitkommafehler::DivisionDurchNull).what());
+            }
         };
     }
 

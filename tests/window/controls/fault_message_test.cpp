@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,14 +67,8 @@ protected:
     QLineEdit* feld = nullptr;
 };
 
-TEST_F(FaultBox, AFaultEndsTheHandlerAndOpensTheRealBoxOnlyAfterTheEvent) {
-    int schritte = 0;
-    FuehreAus(fenster.get(), [&] {
-        ++schritte;
-        throw EMathError(Gleitkommafehler::DivisionDurchNull);
-        ++schritte;
-    });
-    EXPECT_EQ(schritte, 1);
+TEST_F(FaultBox, TheRealBoxOpensOnlyAfterTheEventThatReportedTheFault) {
+    MeldeFehler(fenster.get(), EMathError(Gleitkommafehler::DivisionDurchNull).what());
     EXPECT_TRUE(FehlermeldungAussteht());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
@@ -94,28 +87,13 @@ TEST_F(FaultBox, EachFaultKindShowsItsMessageAndBoxesOpenInTurn) {
     for (Gleitkommafehler art :
          {Gleitkommafehler::DivisionDurchNull, Gleitkommafehler::UngueltigeOperation,
           Gleitkommafehler::Ueberlauf}) {
-        FuehreAus(fenster.get(), [art] { throw EMathError(art); });
+        MeldeFehler(fenster.get(), EMathError(art).what());
     }
     const auto gesehen = SchliesseMeldungen();
     ASSERT_EQ(gesehen.size(), 3u);
     EXPECT_EQ(gesehen[0].text, "Gleitkommadivision durch Null.");
     EXPECT_EQ(gesehen[1].text, "Ungültige Gleitkommaoperation.");
     EXPECT_EQ(gesehen[2].text, "Gleitkommaüberlauf.");
-}
-
-TEST_F(FaultBox, AnyErrorLeavingAHandlerIsReportedTheSameWay) {
-    FuehreAus(fenster.get(), [] { throw std::runtime_error("Fehler?"); });
-    const auto gesehen = SchliesseMeldungen();
-    ASSERT_EQ(gesehen.size(), 1u);
-    EXPECT_EQ(gesehen[0].text, "Fehler?.");
-}
-
-TEST_F(FaultBox, AHandlerThatEndsNormallyShowsNothing) {
-    bool gelaufen = false;
-    FuehreAus(fenster.get(), [&] { gelaufen = true; });
-    EXPECT_TRUE(gelaufen);
-    EXPECT_FALSE(FehlermeldungAussteht());
-    EXPECT_TRUE(SchliesseMeldungen().empty());
 }
 
 TEST_F(FaultBox, NoBoxOpensForAWindowThatIsGoneByThen) {
@@ -136,7 +114,7 @@ TEST_F(FaultBox, StepsAfterTheBoxesRunInTurnOnceTheyAreClosed) {
     auto* fort = new QObject;
     NachDenFehlermeldungen(feld, [&] {
         protokoll.push_back("first");
-        FuehreAus(fenster.get(), [] { throw EMathError(Gleitkommafehler::DivisionDurchNull); });
+        MeldeFehler(fenster.get(), "Gleitkommadivision durch Null");
     });
     NachDenFehlermeldungen(fort, [&] { protokoll.push_back("gone"); });
     NachDenFehlermeldungen(feld, [&] { protokoll.push_back("second"); });
