@@ -138,16 +138,20 @@ describe("result grids", () => {
   });
 });
 
-// Rectangles as the desktop window has them: [left, top, width, height], relative to what the
-// key names (the client area, or the control's tab sheet).
+// Rectangles as the desktop window has them: [left, top, width, height] in the window's pixels,
+// relative to what the key names (the client area, or the control's tab sheet). The value fields
+// stand on the group boxes' top line, 16 digits wide (16 digits of 6.125 pixels and 8 pixels of
+// border and padding), and the group boxes are 11 pixels higher for them. The buttons of a pair
+// stand 17 pixels apart, not 16, and Panel1 is as high as Panel3: zoomed to a 1024-pixel screen,
+// each button is a target 24 pixels high that no other covers or cuts.
 const kImFenster = [
-  ["#GroupBox1", 0, 0, 337, 49], ["#GroupBox2", 344, 0, 337, 49],
-  ["#eGroesse1", 8, 16, 57, 21], ["#eGroesse2", 352, 16, 57, 21],
-  ["#Label3", 72, 16, 49, 20], ["#Label4", 416, 16, 49, 20],
-  ["#Panel1", 120, 8, 65, 33], ["#Panel3", 464, 8, 70, 38],
-  ["label:has(#rbAuto1)", 128, 10, 113, 17], ["label:has(#rbMan1)", 128, 26, 113, 17],
-  ["label:has(#rbAuto2)", 472, 10, 55, 17], ["label:has(#rbMan2)", 472, 26, 55, 17],
-  ["#Panel2", 0, 48, 689, 386], ["#PageControl1", 2, 50, 685, 385],
+  ["#GroupBox1", 0, 0, 337, 60], ["#GroupBox2", 344, 0, 337, 60],
+  ["#eGroesse1", 72, 0, 106, 21], ["#eGroesse2", 416, 0, 106, 21],
+  ["#Label3", 72, 27, 49, 20], ["#Label4", 416, 27, 49, 20],
+  ["#Panel1", 120, 19, 65, 38], ["#Panel3", 464, 19, 70, 38],
+  ["label:has(#rbAuto1)", 128, 21, 113, 17], ["label:has(#rbMan1)", 128, 38, 113, 17],
+  ["label:has(#rbAuto2)", 472, 21, 55, 17], ["label:has(#rbMan2)", 472, 38, 55, 17],
+  ["#Panel2", 0, 59, 689, 375], ["#PageControl1", 2, 61, 685, 374],
   ["#StatusBar1", 0, 434, 689, 19],
   ["#StatusBar1 .feld:nth-child(1)", 0, 434, 50, 19],
   ["#StatusBar1 .feld:nth-child(2)", 50, 434, 50, 19],
@@ -156,29 +160,34 @@ const kImFenster = [
 
 // The error controls, once shown.
 const kVerborgen = [
-  ["label:has(#rbAbs1)", 192, 10, 113, 17], ["label:has(#rbRel1)", 192, 26, 113, 17],
-  ["#eFehler1", 256, 16, 57, 21], ["#Label1", 318, 16, 14, 20],
-  ["label:has(#rbRel2)", 536, 26, 113, 17], ["#eFehler2", 600, 16, 57, 21],
-  ["#Label2", 662, 16, 14, 20],
+  ["label:has(#rbAbs1)", 192, 21, 113, 17], ["label:has(#rbRel1)", 192, 38, 113, 17],
+  ["#eFehler1", 256, 27, 57, 21], ["#Label1", 318, 27, 14, 20],
+  ["label:has(#rbRel2)", 536, 38, 113, 17], ["#eFehler2", 600, 27, 57, 21],
+  ["#Label2", 662, 27, 14, 20],
 ];
 
+// Grids and pictures stand 11 pixels higher on their sheets, which keeps the window's height.
 const kAufDemBlatt = [
-  ["Einzelne Größe", '[data-gitter="sgEinzeln"]', 182, 25, 320, 203],
-  ["Einzelne Größe", "#imEinzeln", 8, 232, 657, 121],
-  ["Summe", '[data-gitter="sgSumme"]', 22, 25, 640, 201], ["Summe", "#imSumme", 8, 232, 657, 121],
-  ["Differenz", '[data-gitter="sgDifferenz"]', 22, 25, 640, 201],
-  ["Produkt", '[data-gitter="sgProdukt"]', 22, 25, 640, 201],
-  ["Produkt", "#imProdukt", 8, 232, 657, 121],
-  ["Quotient", '[data-gitter="sgQuotient"]', 22, 25, 640, 201],
-  ["Quotient", "#imQuotient", 8, 232, 657, 121],
+  ["Einzelne Größe", '[data-gitter="sgEinzeln"]', 182, 14, 320, 203],
+  ["Einzelne Größe", "#imEinzeln", 8, 221, 657, 121],
+  ["Summe", '[data-gitter="sgSumme"]', 22, 14, 640, 201], ["Summe", "#imSumme", 8, 221, 657, 121],
+  ["Differenz", '[data-gitter="sgDifferenz"]', 22, 14, 640, 201],
+  ["Produkt", '[data-gitter="sgProdukt"]', 22, 14, 640, 201],
+  ["Produkt", "#imProdukt", 8, 221, 657, 121],
+  ["Quotient", '[data-gitter="sgQuotient"]', 22, 14, 640, 201],
+  ["Quotient", "#imQuotient", 8, 221, 657, 121],
 ];
 
+// The page zooms the window to fill the viewport; rectangles are measured in the window's
+// pixels, to the nearest pixel: the zoomed layout snaps each edge to a 64th of a CSS pixel, and
+// text (the value field's width is in digits) does not scale exactly.
 function rechteck(page, auswahl, bezug) {
   return page.evaluate(([auswahl, bezug]) => {
+    const zoom = document.getElementById("Form1").currentCSSZoom;
     const r = document.querySelector(auswahl).getBoundingClientRect();
     const b = (bezug ? document.querySelector(bezug) : document.getElementById("Klientenbereich"))
       .getBoundingClientRect();
-    return [r.left - b.left, r.top - b.top, r.width, r.height];
+    return [r.left - b.left, r.top - b.top, r.width, r.height].map((v) => Math.round(v / zoom));
   }, [auswahl, bezug]);
 }
 
@@ -209,14 +218,13 @@ describe("layout at 100 %", () => {
       document.getElementById("eFehler1").hidden = false;
     });
     // The error field lies over the right part of the kind buttons; the source panel cuts its
-    // buttons at its right edge.
-    const oben = await page.evaluate(() => [
-      document.elementFromPoint(...[300, 20].map((v, i) => v +
-        document.getElementById("Klientenbereich").getBoundingClientRect()[i ? "top" : "left"]))?.id,
-      document.elementFromPoint(...[190, 12].map((v, i) => v +
-        document.getElementById("Klientenbereich").getBoundingClientRect()[i ? "top" : "left"]))
-        ?.closest(".quelle") ?? null,
-    ]);
+    // buttons at its right edge. Points in the window's pixels.
+    const oben = await page.evaluate(() => {
+      const zoom = document.getElementById("Form1").currentCSSZoom;
+      const bereich = document.getElementById("Klientenbereich").getBoundingClientRect();
+      const an = (x, y) => document.elementFromPoint(bereich.left + x * zoom, bereich.top + y * zoom);
+      return [an(300, 31)?.id, an(190, 23)?.closest(".quelle") ?? null];
+    });
     assert.equal(oben[0], "eFehler1");
     assert.equal(oben[1], null, "rbAuto1 is cut at the panel's right edge");
     await page.context().close();
@@ -226,9 +234,11 @@ describe("layout at 100 %", () => {
     const page = await openPage(site, { viewport: { width: 1024, height: 768 } });
     const masse = await page.evaluate(() => {
       const roll = document.getElementById("Rollbereich");
-      const fenster = document.getElementById("Form1").getBoundingClientRect();
+      const form = document.getElementById("Form1");
+      const fenster = form.getBoundingClientRect();
       return { rollt: roll.scrollHeight > roll.clientHeight || roll.scrollWidth > roll.clientWidth,
-        fenster: [fenster.width, fenster.height], rechts: fenster.right, unten: fenster.bottom };
+        fenster: [fenster.width, fenster.height].map((v) => Math.round(v / form.currentCSSZoom)),
+        rechts: fenster.right, unten: fenster.bottom };
     });
     assert.equal(masse.rollt, false);
     assert.deepEqual(masse.fenster, [689, 453]);
