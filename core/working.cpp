@@ -44,10 +44,6 @@ const char* Ergebnisname(Ergebnisgitter gitter) {
     return "";
 }
 
-std::string Groessenname(Groesse g) {
-    return "Größe " + std::to_string(Spalte(g));
-}
-
 // The number of a cell text, or nothing when it shows none ("", "x") or leaves the extended
 // range.
 std::optional<Extended> Zahl(const std::string& text) {
@@ -94,6 +90,10 @@ std::string Schritt(std::string rechenweg, int zeile) {
 }
 
 } // namespace
+
+std::string Groessenname(Groesse g) {
+    return "Größe " + std::to_string(Spalte(g));
+}
 
 std::string Erklaerungen::Rechenweg(Ergebnisgitter gitter, int spalte, int zeile) const {
     const Zellen& zellen = ergebnisse_[gitter];

@@ -36,7 +36,14 @@ struct Rechenwegseite {
     std::vector<std::string> schritte;
     // "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 44", or "" without figures.
     std::string zuverlaessig;
+    // What the entry fields of the page's quantities hold that its figures do not show: why a
+    // text was refused, or that a text typed is not yet taken (Fensterkern::Rechenweg); none
+    // from the figures alone.
+    std::vector<std::string> hinweise;
 };
+
+// "Größe 1", "Größe 2".
+std::string Groessenname(Groesse g);
 
 // The working of the figures as the grids show them, for the grids `ergebnisse` and the last
 // accepted entry of each quantity (`eingaben`, by Groesse; none before the first). It keeps

@@ -57,6 +57,8 @@ private:
     using Gitterliste = std::array<std::pair<Ergebnisgitter, TStringGrid*>, 5>;
     Gitterliste AlleGitter() const;
     Ergebnisgitter GitterInSicht() const;
+    // The working of the page in view, with notes on what the entry fields hold now.
+    Rechenwegseite SeiteInSicht() const;
     void RichteRechenwegEin();
     void ZeigeRechenweg();
     void AktualisiereRechenweg();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -58,13 +59,21 @@ void TForm1::RichteRechenwegEin() {
         gitter->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::AktualisiereRechenweg);
+    // An open window says at once when a text typed is not yet taken.
+    for (QLineEdit* feld : {eGroesse1, eFehler1, eGroesse2, eFehler2}) {
+        connect(feld, &QLineEdit::textChanged, this, &TForm1::AktualisiereRechenweg);
+    }
+}
+
+Rechenwegseite TForm1::SeiteInSicht() const {
+    return kern.Rechenweg(GitterInSicht(), {Texte(Groesse::Eins), Texte(Groesse::Zwei)});
 }
 
 void TForm1::ZeigeRechenweg() {
     if (!rechenweg) {
         rechenweg = new RechenwegFenster(this);
     }
-    rechenweg->Zeige(kern.Erklaerung().Rechenweg(GitterInSicht()));
+    rechenweg->Zeige(SeiteInSicht());
     rechenweg->show();
     rechenweg->raise();
     rechenweg->activateWindow();
@@ -72,7 +81,7 @@ void TForm1::ZeigeRechenweg() {
 
 void TForm1::AktualisiereRechenweg() {
     if (rechenweg && rechenweg->isVisible()) {
-        rechenweg->Zeige(kern.Erklaerung().Rechenweg(GitterInSicht()));
+        rechenweg->Zeige(SeiteInSicht());
     }
 }
 

@@ -11,10 +11,13 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -171,6 +175,8 @@ TEST_F(WorkingActions, OpeningAndClosingTheWorkingWindowRunsNoEntryHandler) {
     EXPECT_EQ(Hinweis(), kTab) << "the refused entry would have said so";
     EXPECT_EQ(control<TStringGrid>("sgEinzeln")->cell(1, 1), "12,5");
     EXPECT_EQ(fenster->Schritte().section('\n', 0, 0), "Größe = 12,5 (eingegeben)");
+    EXPECT_EQ(fenster->Hinweise(), "Größe 1: Die Zahlen gehören zur zuletzt übernommenen "
+                                   "Eingabe; die Tab-Taste übernimmt die neue.");
 
     QTest::keyClick(fenster, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -181,6 +187,86 @@ TEST_F(WorkingActions, OpeningAndClosingTheWorkingWindowRunsNoEntryHandler) {
     // The field still runs its handlers: leaving it now refuses the text.
     QTest::keyClick(feld, Qt::Key_Tab);
     EXPECT_EQ(Hinweis(), "Gültige Zahlen eingeben!");
+}
+
+// An open window says why an entry was refused, and that a text typed and not yet left is not
+// taken; its figures stay those of the entry taken.
+TEST_F(WorkingActions, TheWorkingWindowSaysWhatTheFiguresDoNotShow) {
+    Blaettere("sgSumme");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    RechenwegFenster* fenster = Fenster();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->Hinweise(), "");
+    const QString schritte = fenster->Schritte();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    Eingabe("eGroesse2", "-3");
+    EXPECT_EQ(Hinweis(), "Gültige Zahlen eingeben!");
+    EXPECT_EQ(fenster->Hinweise(),
+              "Größe 2: Eingabe nicht übernommen. Negative Größen werden nicht eingegeben.");
+    EXPECT_EQ(fenster->Schritte(), schritte);
+
+    auto* feld = control<QLineEdit>("eGroesse1");
+    QTest::mouseClick(feld, Qt::LeftButton);
+    feld->selectAll();
+    QTest::keyClicks(feld, "13");
+    EXPECT_EQ(fenster->Hinweise(),
+              "Größe 1: Die Zahlen gehören zur zuletzt übernommenen Eingabe; die Tab-Taste "
+              "übernimmt die neue.\n"
+              "Größe 2: Eingabe nicht übernommen. Negative Größen werden nicht eingegeben.");
+    EXPECT_EQ(fenster->Schritte(), schritte);
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_TRUE(fenster->Schritte().startsWith("Größe = G₁ + G₂ = 13 + 3 = 16\n"));
+    EXPECT_EQ(fenster->Hinweise(),
+              "Größe 2: Eingabe nicht übernommen. Negative Größen werden nicht eingegeben.");
+}
+
+// Long lines wrap: even in a large font the window fits the screen's width and shows every
+// line whole. Its texts take no text cursor when clicked.
+TEST_F(WorkingActions, TheWorkingWindowFitsTheScreenAndShowsNoTextCursor) {
+    struct GrosseSchrift {
+        GrosseSchrift() {
+            QFont gross = vorher;
+            gross.setPointSizeF(vorher.pointSizeF() * 1.6);
+            QApplication::setFont(gross);
+        }
+        ~GrosseSchrift() { QApplication::setFont(vorher); }
+        const QFont vorher = QApplication::font();
+    };
+    std::optional<GrosseSchrift> schrift(std::in_place);
+    Blaettere("sgQuotient");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    RechenwegFenster* fenster = Fenster();
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    const int verfuegbar = fenster->screen()->availableGeometry().width();
+    EXPECT_LE(fenster->frameGeometry().width(), verfuegbar);
+    QLabel* schritte = nullptr;
+    bool umbrochen = false;
+    for (QLabel* text : fenster->findChildren<QLabel*>()) {
+        if (!text->isVisible()) {
+            continue;
+        }
+        SCOPED_TRACE(text->accessibleName().toStdString());
+        EXPECT_LE(text->geometry().right(), fenster->width());
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "cut off";
+        umbrochen =
+            umbrochen || text->heightForWidth(text->width()) >
+                             text->fontMetrics().lineSpacing() * (text->text().count('\n') + 2);
+        if (text->accessibleName() == "Rechenweg") {
+            schritte = text;
+        }
+    }
+    EXPECT_TRUE(umbrochen) << "the test's font is too small to need a wrap";
+    schrift.reset();
+    ASSERT_NE(schritte, nullptr);
+
+    QApplication::processEvents();
+    const QImage ohneFokus = schritte->grab().toImage();
+    QTest::mouseClick(schritte, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(QApplication::focusWidget(), schritte) << "a click still selects";
+    EXPECT_EQ(schritte->grab().toImage(), ohneFokus) << "a text cursor shows";
 }
 
 TEST_F(WorkingActions, TheTooltipOfAFigureCellIsItsWorking) {
