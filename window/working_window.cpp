@@ -2,11 +2,13 @@
 
 #include "number_line.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QScreen>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,27 +71,47 @@ void RechenwegFenster::Zeige(const Rechenwegseite& seite) {
     zuverlaessig_->setText(QString::fromStdString(seite.zuverlaessig));
     zuverlaessig_->setVisible(!seite.zuverlaessig.empty());
     if (isVisible()) {
-        PasseGroesseAn();
+        PasseGroesseAn(true);
     }
 }
 
 void RechenwegFenster::showEvent(QShowEvent* event) {
-    PasseGroesseAn();
+    PasseGroesseAn(false);
     QDialog::showEvent(event);
 }
 
-// A window's minimum size knows nothing of wrapped lines, and its first size is at most two
-// thirds of the screen: it grows to the height its lines take at its width.
-void RechenwegFenster::PasseGroesseAn() {
+// A window's first size is at most two thirds of the screen, and its minimum size knows nothing
+// of wrapped lines: it grows to the width at which no line wraps, as far as the screen allows,
+// and to the height its lines take at that width; once shown it only grows, not to jump under
+// the user's eyes.
+void RechenwegFenster::PasseGroesseAn(bool nurWachsen) {
     const int rahmen = frameGeometry().width() - geometry().width();
     const int verfuegbar = screen()->availableGeometry().width() - rahmen;
     setMaximumWidth(verfuegbar);
     layout()->activate();
-    const int breite = std::min(width(), verfuegbar);
-    const int hoehe = std::max(height(), layout()->totalHeightForWidth(breite));
+    const int breite = std::min(std::max(width(), BreiteOhneUmbruch()), verfuegbar);
+    const int noetig = layout()->totalHeightForWidth(breite);
+    const int hoehe = nurWachsen ? std::max(height(), noetig) : noetig;
     if (breite != width() || hoehe != height()) {
         resize(breite, hoehe);
     }
+}
+
+int RechenwegFenster::BreiteOhneUmbruch() const {
+    // A label's text takes a few pixels beyond its advance, for the text control's cursor width.
+    constexpr int kZugabe = 4;
+    int breite = strahl_->sizeHint().width();
+    for (const QLabel* feld : {titel_, hinweise_, schritte_, zuverlaessig_}) {
+        if (!feld->isVisibleTo(this)) {
+            continue;
+        }
+        const QFontMetricsF masse(feld->font());
+        for (const QString& zeile : feld->text().split('\n')) {
+            breite = std::max(breite, int(std::ceil(masse.horizontalAdvance(zeile))) + kZugabe);
+        }
+    }
+    const QMargins rand = layout()->contentsMargins();
+    return breite + rand.left() + rand.right();
 }
 
 QString RechenwegFenster::Titel() const {

@@ -35,9 +35,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // At most as wide as the available width of the window's screen, frame included, and as
-    // tall as its lines need at that width.
-    void PasseGroesseAn();
+    // As wide as its lines need unwrapped but at most as wide as the available width of the
+    // window's screen, frame included, and as tall as its lines need at that width; with
+    // `nurWachsen` neither narrower nor lower than it is.
+    void PasseGroesseAn(bool nurWachsen);
+    int BreiteOhneUmbruch() const;
 
     QLabel* titel_;
     QLabel* hinweise_;

@@ -340,6 +340,21 @@ TEST_F(WorkingActions, TheContextMenuCopiesTheTableAndOpensTheWorking) {
     EXPECT_EQ(Fenster()->Schritte(), kSchritteProdukt);
 }
 
+// A right click on a cell makes it current before the menu opens: its Kopieren copies that
+// cell, not the one current before.
+TEST_F(WorkingActions, TheContextMenuCopiesTheCellRightClicked) {
+    Blaettere("sgProdukt");
+    auto* gitter = control<TStringGrid>("sgProdukt");
+    QTest::mouseClick(gitter, Qt::LeftButton, {}, gitter->cellRect(3, 4).center());
+    Kontextmenue("sgProdukt", 2, 2, [&](QMenu& menue) {
+        QTest::keyClick(&menue, Qt::Key_Down);
+        ASSERT_EQ(menue.activeAction()->text(), "Kopieren");
+        QTest::keyClick(&menue, Qt::Key_Return);
+    });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,5");
+    EXPECT_EQ(QPoint(gitter->col(), gitter->row()), QPoint(2, 2));
+}
+
 QString Programm(const char* name) {
     return QStandardPaths::findExecutable(name);
 }
