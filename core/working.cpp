@@ -166,3 +166,33 @@ std::string Erklaerungen::Eingabetext(Groesse g) const {
                ? wert + "von Hand, absolut: " + eingabe->fehlerText
                : wert + "von Hand, relativ: " + eingabe->fehlerText + " %";
 }
+
+std::string Erklaerungen::Tabellenbeschriftung(Ergebnisgitter gitter) const {
+    const auto eintrag = [this](Groesse g) {
+        const std::optional<Eingabe>& eingabe = eingaben_[std::size_t(g)];
+        if (!eingabe) {
+            return Groessenname(g) + " (noch nicht eingegeben)";
+        }
+        if (eingabe->quelle == Fehlerquelle::Automatisch) {
+            return eingabe->wertText + " (Fehler autom.)";
+        }
+        return eingabe->wertText + " (Fehler " + eingabe->fehlerText +
+               (eingabe->art == Fehlerart::Relativ ? " %)" : ")");
+    };
+    std::string text = std::string(Ergebnisname(gitter)) + ": " + eintrag(Groesse::Eins);
+    if (ZeigtGroesse(gitter, Groesse::Zwei)) {
+        text += " und " + eintrag(Groesse::Zwei);
+    }
+    return text;
+}
+
+std::vector<std::string> LeererRechenweg() {
+    std::vector<std::string> zeilen;
+    for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
+        zeilen.push_back(BenenneFigur(zeile) + " =");
+    }
+    // The heading without its trailing blank: the gap follows.
+    zeilen.emplace_back(
+        kZuverlaessigeStellen.substr(0, kZuverlaessigeStellen.find_last_not_of(' ') + 1));
+    return zeilen;
+}

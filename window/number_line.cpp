@@ -17,6 +17,7 @@ constexpr int kTeilstricheEtwa = 4;
 constexpr int kHoechstensTeilstriche = 12;
 constexpr double kZeilenProBalken = 2.5; // value label, bar and a gap, in lines of text
 constexpr double kZeilenAchse = 2;       // axis, marks and their labels
+constexpr double kPunkteJeZeile = 16;    // dots of the dotted lines in a line's height
 const std::array<QColor, 3> kBalkenfarben = {QColor(70, 130, 180), QColor(60, 160, 90),
                                              QColor(220, 120, 40)};
 
@@ -253,7 +254,9 @@ void ZeichneZahlenstrahl(QPainter& painter, const QRectF& rahmen,
     const QPen stift = painter.pen();
 
     painter.save();
-    painter.setPen(QPen(stift.color(), 0, Qt::DotLine));
+    // Dots in proportion to the text on every device: a cosmetic pen's dots of one device pixel
+    // run together on a printer.
+    painter.setPen(QPen(stift.color(), zeile / kPunkteJeZeile, Qt::DotLine, Qt::FlatCap));
     for (const QLineF& linie : aufriss.hilfslinien) {
         painter.drawLine(linie);
     }

@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -28,6 +30,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -318,7 +322,8 @@ TEST_F(WorkingActions, TheContextMenuCopiesTheTableAndOpensTheWorking) {
         QTest::keyClick(&menue, Qt::Key_Return);
     });
     EXPECT_EQ(texte, QStringList({"Kopieren Ctrl+C", "Tabelle kopieren Ctrl+Shift+C", "—",
-                                  "Rechenweg anzeigen F1", "Arbeitsblatt drucken … Ctrl+P"}));
+                                  "Rechenweg anzeigen F1", "Arbeitsblatt drucken … Ctrl+P",
+                                  "Arbeitsblatt ohne Lösungen drucken … Ctrl+Shift+P"}));
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(daten, nullptr);
     const QString tabelle = daten->text();
@@ -328,6 +333,10 @@ TEST_F(WorkingActions, TheContextMenuCopiesTheTableAndOpensTheWorking) {
     EXPECT_EQ(tabelle.count('\n'), 8) << "the headings and seven figures, no empty row";
     EXPECT_TRUE(daten->html().contains("<tr><th>Obere Grenze:</th><td>12,55</td><td>3,5</td>"
                                        "<td>43,925</td></tr>"));
+    EXPECT_TRUE(daten->html().startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(daten->html().contains("<meta charset=\"utf-8\">"));
+    EXPECT_TRUE(daten->html().contains(
+        "<caption>Produkt: 12,5 (Fehler autom.) und 3 (Fehler autom.)</caption>"));
     EXPECT_EQ(Fenster(), nullptr) << "copying opens nothing";
 
     Kontextmenue("sgProdukt", 3, 4, [&](QMenu& menue) {
@@ -397,6 +406,165 @@ TEST_F(WorkingActions, TheWorksheetIsOneA4PageWithTheFiguresAndTheWorking) {
     for (const QString& stueck : erwartet) {
         EXPECT_TRUE(text.contains(stueck)) << stueck.toStdString();
     }
+}
+
+// The worksheet of the page in view as a PDF file in `ordner`, printed without a dialog.
+QString ArbeitsblattAlsPdf(const TForm1& form, const QTemporaryDir& ordner, Arbeitsblattart art) {
+    const QString pdf =
+        ordner.filePath(art == Arbeitsblattart::MitLoesungen ? "mit.pdf" : "ohne.pdf");
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setOutputFileName(pdf);
+    EXPECT_TRUE(form.DruckeArbeitsblatt(drucker, art));
+    return pdf;
+}
+
+struct Wort {
+    QString text;
+    QRectF rahmen; // in points, from the page's top left
+};
+
+// The words of page `seite` with their boxes, as pdftotext -bbox finds them.
+std::vector<Wort> Woerter(const QString& pdf, int seite) {
+    const QString nummer = QString::number(seite);
+    const QString xhtml =
+        Ausgabe(Programm("pdftotext"), {"-bbox", "-f", nummer, "-l", nummer, pdf, "-"});
+    const QRegularExpression wort("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                  "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    std::vector<Wort> woerter;
+    for (const QRegularExpressionMatch& m : wort.globalMatch(xhtml)) {
+        woerter.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return woerter;
+}
+
+// What page `seite` puts on the paper, text and lines alike: the box of its dark pixels, in
+// points, to half a point.
+QRectF Tinte(const QString& pdf, int seite, const QTemporaryDir& ordner) {
+    constexpr int kPixelJePunkt = 2;
+    const QString nummer = QString::number(seite);
+    const QString bild = ordner.filePath("seite" + nummer);
+    Ausgabe(Programm("pdftoppm"), {"-r", QString::number(72 * kPixelJePunkt), "-gray",
+                                   "-singlefile", "-f", nummer, "-l", nummer, pdf, bild});
+    const QImage seitenbild(bild + ".pgm");
+    EXPECT_FALSE(seitenbild.isNull()) << bild.toStdString();
+    QRect tinte;
+    for (int y = 0; y < seitenbild.height(); ++y) {
+        for (int x = 0; x < seitenbild.width(); ++x) {
+            if (qGray(seitenbild.pixel(x, y)) < 250) {
+                tinte |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const QRectF punkte(tinte);
+    return {punkte.topLeft() / kPixelJePunkt, punkte.size() / kPixelJePunkt};
+}
+
+// The height pdftotext gives a word of DejaVu Sans per point of its size, from a word printed
+// at 10 points.
+double WorthoeheJePunkt(const QTemporaryDir& ordner) {
+    const QString pdf = ordner.filePath("zehn_punkt.pdf");
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pdf);
+    QPainter painter(&drucker);
+    QFont schrift("DejaVu Sans");
+    schrift.setPointSizeF(10);
+    painter.setFont(schrift);
+    painter.drawText(QPointF(1000, 1000), "Zehn");
+    painter.end();
+    const std::vector<Wort> woerter = Woerter(pdf, 1);
+    EXPECT_EQ(woerter.size(), 1u);
+    return woerter.empty() ? 1 : woerter[0].rahmen.height() / 10;
+}
+
+// Margins of 15 mm, table texts of at least 8 and other texts of at least 9 points, the page
+// filled down to its bottom margin; the same for the pupil's page and the teacher's after it.
+TEST_F(WorkingActions, TheWorksheetKeepsItsMarginsAndFontSizesAndFillsThePage) {
+    for (const char* programm : {"pdftotext", "pdftoppm", "pdffonts"}) {
+        if (Programm(programm).isEmpty()) {
+            GTEST_SKIP() << programm << " (poppler-utils, scripts/setup) is missing";
+        }
+    }
+    Blaettere("sgProdukt");
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const double hoeheJePunkt = WorthoeheJePunkt(ordner);
+    const double rand = 15 / 25.4 * 72;
+    const QRectF innen = QRectF(0, 0, 595, 842).adjusted(rand, rand, -rand, -rand);
+    const QRectF erlaubt = innen.adjusted(-0.5, -0.5, 0.5, 0.5); // a pixel of the image
+    const QStringList grundtext = {"Name:", "Klasse:", "Datum:", "automatisch", "Zuverlässige"};
+
+    for (const auto& [art, seiten] : {std::pair{Arbeitsblattart::MitLoesungen, 1},
+                                      std::pair{Arbeitsblattart::OhneLoesungen, 2}}) {
+        const QString pdf = ArbeitsblattAlsPdf(*form, ordner, art);
+        const QString schriften = Ausgabe(Programm("pdffonts"), {pdf});
+        EXPECT_TRUE(schriften.contains("DejaVuSans ")) << schriften.toStdString();
+        EXPECT_FALSE(schriften.contains(QRegularExpression(" no +(no|yes) +(no|yes) +\\d+")))
+            << "a font not embedded:\n"
+            << schriften.toStdString();
+        for (int seite = 1; seite <= seiten; ++seite) {
+            SCOPED_TRACE("page " + std::to_string(seite) + " of " + std::to_string(seiten));
+            const QRectF tinte = Tinte(pdf, seite, ordner);
+            EXPECT_TRUE(erlaubt.contains(tinte)) << tinte.left() << " " << tinte.top() << " "
+                                                 << tinte.right() << " " << tinte.bottom();
+            EXPECT_GT(tinte.bottom(), innen.bottom() - innen.height() / 10)
+                << "the lower part of the page is left empty";
+            EXPECT_LT(tinte.top(), innen.top() + 20);
+
+            const std::vector<Wort> woerter = Woerter(pdf, seite);
+            ASSERT_GT(woerter.size(), 100u);
+            QStringList gefunden;
+            for (const Wort& wort : woerter) {
+                SCOPED_TRACE(wort.text.toStdString());
+                EXPECT_TRUE(erlaubt.contains(wort.rahmen));
+                const double punkte = wort.rahmen.height() / hoeheJePunkt;
+                EXPECT_GE(punkte, 8 - 0.05);
+                if (grundtext.contains(wort.text)) {
+                    EXPECT_GE(punkte, 9 - 0.05);
+                    gefunden << wort.text;
+                }
+            }
+            gefunden.removeDuplicates();
+            EXPECT_EQ(gefunden.size(), grundtext.size()) << gefunden.join(' ').toStdString();
+        }
+    }
+}
+
+// Without the solutions: the pupil's page leaves the figures of the page in view and its
+// working open, and the teacher's page after it is the worksheet with the figures.
+TEST_F(WorkingActions, TheWorksheetWithoutSolutionsIsThePupilsPageThenTheFilledOne) {
+    if (Programm("pdftotext").isEmpty() || Programm("pdfinfo").isEmpty()) {
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils, scripts/setup) are missing";
+    }
+    Blaettere("sgProdukt");
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString mit = ArbeitsblattAlsPdf(*form, ordner, Arbeitsblattart::MitLoesungen);
+    const QString ohne = ArbeitsblattAlsPdf(*form, ordner, Arbeitsblattart::OhneLoesungen);
+    const QString info = Ausgabe(Programm("pdfinfo"), {ohne});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+
+    const auto seite = [](const QString& pdf, const char* nummer) {
+        return Ausgabe(Programm("pdftotext"), {"-layout", "-f", nummer, "-l", nummer, pdf, "-"});
+    };
+    const QString schueler = seite(ohne, "1");
+    for (const char* da : {"Name:", "Klasse:", "Datum:", "Größe 1: 12,5; Fehler automatisch",
+                           "Produkt:", "Obere Grenze:", "Rechenweg: Produkt",
+                           "Obere Grenze =", "Schwankungsbreite in % =", "Zuverlässige Stellen:",
+                           // the other pages keep their figures
+                           "15,5", "4,16666666666667"}) {
+        EXPECT_TRUE(schueler.contains(da)) << da;
+    }
+    // Figures of the product alone, and its working.
+    for (const char* fort : {"37,5", "43,925", "31,125", "17,0666666666667", "34,1333333333333",
+                             "O₁ · O₂", "38 ± 7"}) {
+        EXPECT_FALSE(schueler.contains(fort)) << fort;
+    }
+    EXPECT_EQ(seite(ohne, "2"), seite(mit, "1"));
 }
 
 TEST_F(WorkingActions, AWorksheetThatCannotBeWrittenFails) {
