@@ -35,6 +35,7 @@ std::optional<Eintrag> LiesEintrag(const Eintragstexte& texte, Fehlerquelle quel
 Antwort Fensterkern::Antworte(const std::optional<EMathError>& fehler) const {
     return {hinweis_,
             {teile_[0].anzeige, teile_[1].anzeige},
+            {teile_[0].ablehnung, teile_[1].ablehnung},
             fehler ? std::optional<std::string>(fehler->what()) : std::nullopt};
 }
 
@@ -58,9 +59,13 @@ std::optional<EMathError> Fensterkern::Verlasse(Groesse g, const Eintragstexte& 
     const std::optional<Eintrag> eintrag = LiesEintrag(texte, t.quelle);
     if (!eintrag) {
         hinweis_ = kHinweisUngueltig;
+        t.ablehnung = {GrundDerAblehnung(texte.wert),
+                       t.quelle == Fehlerquelle::Manuell ? GrundDerAblehnung(texte.fehler) : ""};
+        t.abgelehnt = texte;
         return std::nullopt;
     }
     hinweis_.clear();
+    t.ablehnung = {};
     // Set all or nothing: an overflow part way leaves the record as it was, as a refusal does, and
     // the grids with it. A figure that cannot be computed is none, and its fault comes first.
     TGroesse neu;
@@ -76,6 +81,42 @@ std::optional<EMathError> Fensterkern::Verlasse(Groesse g, const Eintragstexte& 
     const std::optional<EMathError> kombination =
         Aktualisiere(ergebnisse_, g, Werte(Groesse::Eins), Werte(Groesse::Zwei));
     return fehler ? fehler : kombination;
+}
+
+Rechenwegseite Fensterkern::Rechenweg(Ergebnisgitter gitter,
+                                      const std::array<Eintragstexte, 2>& getippt) const {
+    Rechenwegseite seite = Erklaerung().Rechenweg(gitter);
+    for (const Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        if (!ZeigtGroesse(gitter, g)) {
+            continue;
+        }
+        const Teil& t = teil(g);
+        const Eintragstexte& jetzt = getippt[std::size_t(g)];
+        const bool manuell = t.quelle == Fehlerquelle::Manuell;
+        const std::string name = Groessenname(g);
+        const bool nochAbgelehnt = (!t.ablehnung.wert.empty() || !t.ablehnung.fehler.empty()) &&
+                                   jetzt.wert == t.abgelehnt.wert &&
+                                   (!manuell || jetzt.fehler == t.abgelehnt.fehler);
+        if (nochAbgelehnt) {
+            if (!t.ablehnung.wert.empty()) {
+                seite.hinweise.push_back(name + ": Eingabe nicht übernommen. " + t.ablehnung.wert);
+            }
+            if (!t.ablehnung.fehler.empty()) {
+                seite.hinweise.push_back(name + ": Fehler nicht übernommen. " + t.ablehnung.fehler);
+            }
+            continue;
+        }
+        const std::optional<Eingabe>& genommen = eingaben_[std::size_t(g)];
+        const Eingabe bisher = genommen.value_or(Eingabe{});
+        if (jetzt.wert != bisher.wertText || (manuell && jetzt.fehler != bisher.fehlerText)) {
+            seite.hinweise.push_back(
+                name + (genommen ? ": Die Zahlen gehören zur zuletzt übernommenen Eingabe; die "
+                                   "Tab-Taste übernimmt die neue."
+                                 : ": Die Eingabe ist noch nicht übernommen; die Tab-Taste "
+                                   "übernimmt sie."));
+        }
+    }
+    return seite;
 }
 
 void Fensterkern::Waehle(Groesse g, Optionsknopf knopf) {

@@ -32,10 +32,22 @@ struct Eintragstexte {
     std::string fehler;
 };
 
+// Why the entry texts of a quantity were refused when it was last left (GrundDerAblehnung),
+// each "" when its text was not refused; the error text is judged with the manual source only.
+// Both are "" once the quantity's entry is accepted.
+struct Ablehnung {
+    std::string wert;
+    std::string fehler;
+
+    bool operator==(const Ablehnung&) const = default;
+};
+
 // What to show after an event. The figure cells are read from Fensterkern::Gitter.
 struct Antwort {
     std::string hinweis;                  // the third status panel
     std::array<Fehleranzeige, 2> anzeige; // by Groesse
+    // By Groesse: the tooltip and accessible description of each refused entry field.
+    std::array<Ablehnung, 2> ablehnung;
     // The message of the fault that ended the event, for the fault box (without its period).
     std::optional<std::string> fehlermeldung;
 };
@@ -74,6 +86,14 @@ public:
     // The working of the figures as the grids show them now.
     Erklaerungen Erklaerung() const { return Erklaerungen(ergebnisse_, eingaben_); }
 
+    // The working of the page of `gitter` (Erklaerung().Rechenweg) with its hinweise: for each
+    // quantity of the page, why its fields were refused when last left, while they still hold
+    // the texts refused; else, when `getippt` (what its fields hold now, by Groesse) is not the
+    // entry its figures were taken from, that they are those of the last entry taken and Tab
+    // takes the new one. The error text counts with the manual source only.
+    Rechenwegseite Rechenweg(Ergebnisgitter gitter,
+                             const std::array<Eintragstexte, 2>& getippt) const;
+
 private:
     // What the window holds of one quantity.
     struct Teil {
@@ -81,6 +101,8 @@ private:
         Fehlerquelle quelle = Fehlerquelle::Automatisch;
         Fehlerart art = Fehlerart::Absolut;
         Fehleranzeige anzeige;
+        Ablehnung ablehnung;
+        Eintragstexte abgelehnt; // the texts that ablehnung is about
     };
 
     Teil& teil(Groesse g) { return teile_[std::size_t(g)]; }

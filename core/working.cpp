@@ -44,10 +44,6 @@ const char* Ergebnisname(Ergebnisgitter gitter) {
     return "";
 }
 
-std::string Groessenname(Groesse g) {
-    return "Größe " + std::to_string(Spalte(g));
-}
-
 // The number of a cell text, or nothing when it shows none ("", "x") or leaves the extended
 // range.
 std::optional<Extended> Zahl(const std::string& text) {
@@ -94,6 +90,10 @@ std::string Schritt(std::string rechenweg, int zeile) {
 }
 
 } // namespace
+
+std::string Groessenname(Groesse g) {
+    return "Größe " + std::to_string(Spalte(g));
+}
 
 std::string Erklaerungen::Rechenweg(Ergebnisgitter gitter, int spalte, int zeile) const {
     const Zellen& zellen = ergebnisse_[gitter];
@@ -165,4 +165,34 @@ std::string Erklaerungen::Eingabetext(Groesse g) const {
     return eingabe->art == Fehlerart::Absolut
                ? wert + "von Hand, absolut: " + eingabe->fehlerText
                : wert + "von Hand, relativ: " + eingabe->fehlerText + " %";
+}
+
+std::string Erklaerungen::Tabellenbeschriftung(Ergebnisgitter gitter) const {
+    const auto eintrag = [this](Groesse g) {
+        const std::optional<Eingabe>& eingabe = eingaben_[std::size_t(g)];
+        if (!eingabe) {
+            return Groessenname(g) + " (noch nicht eingegeben)";
+        }
+        if (eingabe->quelle == Fehlerquelle::Automatisch) {
+            return eingabe->wertText + " (Fehler autom.)";
+        }
+        return eingabe->wertText + " (Fehler " + eingabe->fehlerText +
+               (eingabe->art == Fehlerart::Relativ ? " %)" : ")");
+    };
+    std::string text = std::string(Ergebnisname(gitter)) + ": " + eintrag(Groesse::Eins);
+    if (ZeigtGroesse(gitter, Groesse::Zwei)) {
+        text += " und " + eintrag(Groesse::Zwei);
+    }
+    return text;
+}
+
+std::vector<std::string> LeererRechenweg() {
+    std::vector<std::string> zeilen;
+    for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
+        zeilen.push_back(BenenneFigur(zeile) + " =");
+    }
+    // The heading without its trailing blank: the gap follows.
+    zeilen.emplace_back(
+        kZuverlaessigeStellen.substr(0, kZuverlaessigeStellen.find_last_not_of(' ') + 1));
+    return zeilen;
 }

@@ -36,7 +36,14 @@ struct Rechenwegseite {
     std::vector<std::string> schritte;
     // "Zuverlässige Stellen: 37,5 ± 6,4 → 38 ± 7; 31 ≤ x ≤ 45", or "" without figures.
     std::string zuverlaessig;
+    // What the entry fields of the page's quantities hold that its figures do not show: why a
+    // text was refused, or that a text typed is not yet taken (Fensterkern::Rechenweg); none
+    // from the figures alone.
+    std::vector<std::string> hinweise;
 };
+
+// "Größe 1", "Größe 2".
+std::string Groessenname(Groesse g);
 
 // The working of the figures as the grids show them, for the grids `ergebnisse` and the last
 // accepted entry of each quantity (`eingaben`, by Groesse; none before the first). It keeps
@@ -63,11 +70,21 @@ public:
     // letzten Ziffer)", "…; Fehler von Hand, absolut: 0,1", "…; Fehler von Hand, relativ: 2 %",
     // or "Größe 2: noch nicht eingegeben".
     std::string Eingabetext(Groesse g) const;
+    // The caption of `gitter` as a copied table: its result and the entries of its quantities as
+    // last accepted, "Produkt: 12,5 (Fehler autom.) und 3 (Fehler autom.)", "Größe 1: 12,5
+    // (Fehler 0,1)", "… und 3 (Fehler 2 %)"; a quantity not yet accepted is "Größe 2 (noch nicht
+    // eingegeben)".
+    std::string Tabellenbeschriftung(Ergebnisgitter gitter) const;
 
 private:
     const Ergebnisse& ergebnisse_;
     const std::array<std::optional<Eingabe>, 2>& eingaben_;
 };
 
-// The heading of a worksheet of the window's figures.
+// The heading of a worksheet of the window's figures, and the fields a pupil fills in above it.
 inline constexpr const char* kArbeitsblattTitel = "Tovalin – Arbeitsblatt";
+inline constexpr std::array<const char*, 3> kArbeitsblattKopf = {"Name:", "Klasse:", "Datum:"};
+
+// The working of a result with gaps for a pupil: each figure's name with "=", rows 1 to 7 in
+// order ("Größe =", …, "Schwankungsbreite in % ="), then the heading of the reliable digits.
+std::vector<std::string> LeererRechenweg();

@@ -1,7 +1,7 @@
 // LiesZahl on any bytes, checked against the acceptance rules stated independently: digits
 // and at most one decimal mark, the separator in force ("," or "."), a value that fits a finite
 // double; the value near the text, the automatic error from the digits after the mark, nothing
-// written on a refusal but the value 0.
+// written on a refusal but the value 0; a reason for a refusal, and none for an acceptance.
 
 #include "entry_reader.h"
 #include "fuzz_input.h"
@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double wert = 99.5, autoFehler = kUntouched;
     const int result = LiesZahl(text, wert, autoFehler);
     require(result == 0 || result == -1);
+    require(GrundDerAblehnung(text).empty() == (result == 0));
     if (result == -1) {
         require(sameBits(wert, 0.0) && sameBits(autoFehler, kUntouched));
         require(!shape.wellFormed || shape.integerDigits > kSurelyFinite ||

@@ -10,12 +10,28 @@
 #include <QRadioButton>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
 
 // Only the third panel of the status bar is ever written.
 constexpr int kHinweisfeld = 2;
+
+// The description a field has of itself, kept while a reason stands before it.
+constexpr const char* kEigeneBeschreibung = "tovalinEigeneBeschreibung";
+
+// A refused field says why in its tooltip and first in its accessible description; "" takes
+// both back.
+void ZeigeGrund(QLineEdit& feld, const std::string& grund) {
+    if (!feld.property(kEigeneBeschreibung).isValid()) {
+        feld.setProperty(kEigeneBeschreibung, feld.accessibleDescription());
+    }
+    const QString eigene = feld.property(kEigeneBeschreibung).toString();
+    const QString text = QString::fromStdString(grund);
+    feld.setToolTip(text);
+    feld.setAccessibleDescription(text.isEmpty() ? eigene : text + ' ' + eigene);
+}
 
 } // namespace
 
@@ -80,12 +96,16 @@ void TForm1::Waehle(Groesse g, Optionsknopf knopf) {
 void TForm1::Zeige(const Antwort& antwort) {
     StatusBar1->setPanelText(kHinweisfeld, QString::fromStdString(antwort.hinweis));
     const struct {
+        QLineEdit* wertFeld;
         QLineEdit* fehlerFeld;
         QLabel* prozent;
         QRadioButton* absolut;
         QRadioButton* relativ;
-    } bedienung[] = {{eFehler1, Label1, rbAbs1, rbRel1}, {eFehler2, Label2, rbAbs2, rbRel2}};
+    } bedienung[] = {{eGroesse1, eFehler1, Label1, rbAbs1, rbRel1},
+                     {eGroesse2, eFehler2, Label2, rbAbs2, rbRel2}};
     for (std::size_t i = 0; i < std::size(bedienung); ++i) {
+        ZeigeGrund(*bedienung[i].wertFeld, antwort.ablehnung[i].wert);
+        ZeigeGrund(*bedienung[i].fehlerFeld, antwort.ablehnung[i].fehler);
         const Fehleranzeige& anzeige = antwort.anzeige[i];
         bedienung[i].fehlerFeld->setVisible(anzeige.fehlerFeld);
         bedienung[i].prozent->setVisible(anzeige.prozent);

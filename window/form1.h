@@ -2,6 +2,7 @@
 
 #include "core/window_core.h"
 #include "ui_form1.h"
+#include "worksheet.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,9 +23,11 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // Paints the worksheet of the page in view onto one page of `drucker`, without a dialog.
-    // Gives false when the printer cannot be painted on.
-    bool DruckeArbeitsblatt(QPrinter& drucker) const;
+    // Paints the worksheet of the page in view onto `drucker` (ZeichneArbeitsblatt), without a
+    // dialog: one page with the figures, or the pupil's page and then that one. Gives false when
+    // the printer cannot be painted on.
+    bool DruckeArbeitsblatt(QPrinter& drucker,
+                            Arbeitsblattart art = Arbeitsblattart::MitLoesungen) const;
 
 private:
     // Layout (form1.cpp).
@@ -57,10 +60,12 @@ private:
     using Gitterliste = std::array<std::pair<Ergebnisgitter, TStringGrid*>, 5>;
     Gitterliste AlleGitter() const;
     Ergebnisgitter GitterInSicht() const;
+    // The working of the page in view, with notes on what the entry fields hold now.
+    Rechenwegseite SeiteInSicht() const;
     void RichteRechenwegEin();
     void ZeigeRechenweg();
     void AktualisiereRechenweg();
-    void ArbeitsblattDrucken();
+    void ArbeitsblattDrucken(Arbeitsblattart art);
 
     Fensterkern kern;
     QPointer<RechenwegFenster> rechenweg; // made when first opened

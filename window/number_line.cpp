@@ -17,6 +17,7 @@ constexpr int kTeilstricheEtwa = 4;
 constexpr int kHoechstensTeilstriche = 12;
 constexpr double kZeilenProBalken = 2.5; // value label, bar and a gap, in lines of text
 constexpr double kZeilenAchse = 2;       // axis, marks and their labels
+constexpr double kPunkteJeZeile = 16;    // dots of the dotted lines in a line's height
 const std::array<QColor, 3> kBalkenfarben = {QColor(70, 130, 180), QColor(60, 160, 90),
                                              QColor(220, 120, 40)};
 
@@ -152,71 +153,133 @@ double ZahlenstrahlHoehe(const QFont& schrift, const QPaintDevice* geraet, std::
            (kZeilenProBalken * double(balken) + kZeilenAchse);
 }
 
-void ZeichneZahlenstrahl(QPainter& painter, const QRectF& rahmen,
-                         const std::vector<Strahlbalken>& balken) {
-    if (balken.empty()) {
-        return;
+std::vector<QLineF> Hilfslinie(double x, double oben, double unten, const std::vector<QRectF>& frei,
+                               double luft) {
+    // The stretches of the line that a label's surroundings cover, from the top down.
+    std::vector<std::pair<double, double>> gesperrt;
+    for (const QRectF& r : frei) {
+        if (x >= r.left() - luft && x <= r.right() + luft) {
+            gesperrt.emplace_back(r.top() - luft, r.bottom() + luft);
+        }
     }
-    const QFontMetricsF masse(painter.font(), painter.device());
+    std::sort(gesperrt.begin(), gesperrt.end());
+    std::vector<QLineF> stuecke;
+    double y = oben;
+    for (const auto& [von, bis] : gesperrt) {
+        if (von > y) {
+            stuecke.emplace_back(x, y, x, std::min(von, unten));
+        }
+        y = std::max(y, bis);
+        if (y >= unten) {
+            break;
+        }
+    }
+    if (y < unten) {
+        stuecke.emplace_back(x, y, x, unten);
+    }
+    return stuecke;
+}
+
+Strahlaufriss LegeStrahlAus(const QFontMetricsF& masse, const QRectF& rahmen,
+                            const std::vector<Strahlbalken>& balken) {
+    Strahlaufriss aufriss;
+    if (balken.empty()) {
+        return aufriss;
+    }
     const double zeile = masse.height();
     const double abstand = zeile / 2;
     const double namen = Breiteste(masse, balken, &Strahlbalken::name) + abstand;
-    const double links =
+    aufriss.zeile = zeile;
+    aufriss.links =
         rahmen.left() + namen + Breiteste(masse, balken, &Strahlbalken::untereText) + abstand;
-    const double rechts = std::max(
-        links + 1, rahmen.right() - Breiteste(masse, balken, &Strahlbalken::obereText) - abstand);
-    const Strahlteilung teilung = TeileStrahl(balken, links, rechts);
-    const QPen stift = painter.pen();
+    aufriss.rechts =
+        std::max(aufriss.links + 1,
+                 rahmen.right() - Breiteste(masse, balken, &Strahlbalken::obereText) - abstand);
+    aufriss.teilung = TeileStrahl(balken, aufriss.links, aufriss.rechts);
+    aufriss.achse = rahmen.top() + zeile * kZeilenProBalken * double(balken.size()) + abstand;
 
-    painter.save();
-    const double achse = rahmen.top() + zeile * kZeilenProBalken * double(balken.size()) + abstand;
-    QPen hilfslinie(stift.color(), 0, Qt::DotLine);
-    for (const Teilstrich& strich : teilung.teilstriche) {
-        painter.setPen(hilfslinie);
-        painter.drawLine(QPointF(strich.x, rahmen.top()), QPointF(strich.x, achse));
-        painter.setPen(stift);
-        painter.drawLine(QPointF(strich.x, achse), QPointF(strich.x, achse + abstand / 2));
-        const double breite = masse.horizontalAdvance(strich.text);
-        painter.drawText(QRectF(strich.x - breite / 2, achse + abstand / 2, breite, zeile),
-                         Qt::AlignCenter, strich.text);
-    }
-    painter.setPen(stift);
-    painter.drawLine(QPointF(links, achse), QPointF(rechts, achse));
-
+    std::vector<QRectF> beschriftungen;
     for (std::size_t i = 0; i < balken.size(); ++i) {
         const Strahlbalken& b = balken[i];
-        const Balkenlage& lage = teilung.balken[i];
+        const Balkenlage& lage = aufriss.teilung.balken[i];
         const double oben = rahmen.top() + zeile * kZeilenProBalken * double(i);
         const QRectF balkenRahmen(lage.untere, oben + zeile * 1.25, lage.obere - lage.untere,
                                   zeile / 2);
+        aufriss.balken.push_back(balkenRahmen);
         const double mitte = balkenRahmen.center().y();
-        painter.setPen(stift);
-        painter.setBrush(kBalkenfarben[std::min(i, kBalkenfarben.size() - 1)]);
-        painter.drawRect(balkenRahmen);
-        painter.setPen(QPen(stift.color(), zeile / 8));
-        painter.drawLine(QPointF(lage.wert, balkenRahmen.top() - zeile / 5),
-                         QPointF(lage.wert, balkenRahmen.bottom() + zeile / 5));
-        painter.setPen(stift);
 
-        const QString name = QString::fromStdString(b.name);
         const QString untere = QString::fromStdString(b.untereText);
         const QString wert = QString::fromStdString(b.wertText);
         const QString obere = QString::fromStdString(b.obereText);
-        painter.drawText(QRectF(rahmen.left(), mitte - zeile / 2, namen, zeile),
-                         Qt::AlignLeft | Qt::AlignVCenter, name);
+        aufriss.texte.push_back({QRectF(rahmen.left(), mitte - zeile / 2, namen, zeile),
+                                 QString::fromStdString(b.name), Qt::AlignLeft | Qt::AlignVCenter});
         const double untereBreite = masse.horizontalAdvance(untere);
-        painter.drawText(QRectF(lage.untere - abstand / 2 - untereBreite, mitte - zeile / 2,
-                                untereBreite, zeile),
-                         Qt::AlignRight | Qt::AlignVCenter, untere);
-        painter.drawText(QRectF(lage.obere + abstand / 2, mitte - zeile / 2,
-                                masse.horizontalAdvance(obere), zeile),
-                         Qt::AlignLeft | Qt::AlignVCenter, obere);
+        aufriss.texte.push_back({QRectF(lage.untere - abstand / 2 - untereBreite, mitte - zeile / 2,
+                                        untereBreite, zeile),
+                                 untere, Qt::AlignRight | Qt::AlignVCenter});
+        aufriss.texte.push_back({QRectF(lage.obere + abstand / 2, mitte - zeile / 2,
+                                        masse.horizontalAdvance(obere), zeile),
+                                 obere, Qt::AlignLeft | Qt::AlignVCenter});
         // The value above its mark, kept within the frame.
         const double wertBreite = masse.horizontalAdvance(wert);
         const double wertLinks =
             std::clamp(lage.wert - wertBreite / 2, rahmen.left() + namen,
                        std::max(rahmen.left() + namen, rahmen.right() - wertBreite));
-        painter.drawText(QRectF(wertLinks, oben, wertBreite, zeile), Qt::AlignCenter, wert);
+        aufriss.texte.push_back(
+            {QRectF(wertLinks, oben, wertBreite, zeile), wert, Qt::AlignCenter});
+    }
+    for (const Strahltext& text : aufriss.texte) {
+        beschriftungen.push_back(text.rahmen);
+    }
+    for (const Teilstrich& strich : aufriss.teilung.teilstriche) {
+        const std::vector<QLineF> stuecke =
+            Hilfslinie(strich.x, rahmen.top(), aufriss.achse, beschriftungen, abstand / 2);
+        aufriss.hilfslinien.insert(aufriss.hilfslinien.end(), stuecke.begin(), stuecke.end());
+        const double breite = masse.horizontalAdvance(strich.text);
+        aufriss.texte.push_back(
+            {QRectF(strich.x - breite / 2, aufriss.achse + abstand / 2, breite, zeile), strich.text,
+             Qt::AlignCenter});
+    }
+    return aufriss;
+}
+
+void ZeichneZahlenstrahl(QPainter& painter, const QRectF& rahmen,
+                         const std::vector<Strahlbalken>& balken) {
+    if (balken.empty()) {
+        return;
+    }
+    const Strahlaufriss aufriss =
+        LegeStrahlAus(QFontMetricsF(painter.font(), painter.device()), rahmen, balken);
+    const double zeile = aufriss.zeile;
+    const QPen stift = painter.pen();
+
+    painter.save();
+    // Dots in proportion to the text on every device: a cosmetic pen's dots of one device pixel
+    // run together on a printer.
+    painter.setPen(QPen(stift.color(), zeile / kPunkteJeZeile, Qt::DotLine, Qt::FlatCap));
+    for (const QLineF& linie : aufriss.hilfslinien) {
+        painter.drawLine(linie);
+    }
+    painter.setPen(stift);
+    for (const Teilstrich& strich : aufriss.teilung.teilstriche) {
+        painter.drawLine(QPointF(strich.x, aufriss.achse),
+                         QPointF(strich.x, aufriss.achse + zeile / 4));
+    }
+    painter.drawLine(QPointF(aufriss.links, aufriss.achse), QPointF(aufriss.rechts, aufriss.achse));
+
+    for (std::size_t i = 0; i < balken.size(); ++i) {
+        const QRectF& balkenRahmen = aufriss.balken[i];
+        const double wert = aufriss.teilung.balken[i].wert;
+        painter.setPen(stift);
+        painter.setBrush(kBalkenfarben[std::min(i, kBalkenfarben.size() - 1)]);
+        painter.drawRect(balkenRahmen);
+        painter.setPen(QPen(stift.color(), zeile / 8));
+        painter.drawLine(QPointF(wert, balkenRahmen.top() - zeile / 5),
+                         QPointF(wert, balkenRahmen.bottom() + zeile / 5));
+    }
+    painter.setPen(stift);
+    for (const Strahltext& text : aufriss.texte) {
+        painter.drawText(text.rahmen, text.ausrichtung, text.text);
     }
     painter.restore();
 }

@@ -2,6 +2,8 @@
 
 #include "core/working.h"
 
+#include <QFontMetricsF>
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -39,8 +41,40 @@ struct Strahlteilung {
 // four over the scale. Nothing for no bars. Never fails for finite numbers.
 Strahlteilung TeileStrahl(const std::vector<Strahlbalken>& balken, double links, double rechts);
 
-// Draws the number line of `balken` into `rahmen` with the painter's font and pen; it needs the
-// height ZahlenstrahlHoehe for the painter's device. Draws nothing for no bars.
+// One text of the number line and where it stands.
+struct Strahltext {
+    QRectF rahmen;
+    QString text;
+    Qt::Alignment ausrichtung;
+};
+
+// The number line of some bars laid out in a frame: the scale and its marks (TeileStrahl), the
+// axis, each bar's rectangle, every label, and the dotted lines from the frame's top down to
+// the marks, broken where they would come near a label.
+struct Strahlaufriss {
+    Strahlteilung teilung;
+    double zeile = 0; // the height of a line of text
+    double links = 0; // the scale's ends and the axis
+    double rechts = 0;
+    double achse = 0;
+    std::vector<QRectF> balken;
+    std::vector<Strahltext> texte; // names, bounds and values of the bars, then the marks'
+    std::vector<QLineF> hilfslinien;
+};
+
+// Takes the vertical line at `x` from `oben` to `unten`; gives its pieces that keep at least
+// `luft` away from every rectangle of `frei`, from the top down; none when nothing is left.
+std::vector<QLineF> Hilfslinie(double x, double oben, double unten, const std::vector<QRectF>& frei,
+                               double luft);
+
+// Lays out the number line of `balken` in `rahmen` for text of the metrics `masse`; the dotted
+// lines keep a quarter of a line's height away from every label. Empty for no bars.
+Strahlaufriss LegeStrahlAus(const QFontMetricsF& masse, const QRectF& rahmen,
+                            const std::vector<Strahlbalken>& balken);
+
+// Draws the number line of `balken` into `rahmen` with the painter's font and pen, as
+// LegeStrahlAus lays it out; it needs the height ZahlenstrahlHoehe for the painter's device.
+// Draws nothing for no bars.
 void ZeichneZahlenstrahl(QPainter& painter, const QRectF& rahmen,
                          const std::vector<Strahlbalken>& balken);
 double ZahlenstrahlHoehe(const QFont& schrift, const QPaintDevice* geraet, std::size_t balken);

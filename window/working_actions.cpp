@@ -2,10 +2,10 @@
 
 #include "controls/grid_export.h"
 #include "working_window.h"
-#include "worksheet.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -36,8 +36,13 @@ void TForm1::RichteRechenwegEin() {
     connect(zeigen, &QAction::triggered, this, &TForm1::ZeigeRechenweg);
     auto* drucken = new QAction("Arbeitsblatt drucken …", this);
     drucken->setShortcut(QKeySequence::Print);
-    connect(drucken, &QAction::triggered, this, &TForm1::ArbeitsblattDrucken);
-    addActions({zeigen, drucken});
+    connect(drucken, &QAction::triggered, this,
+            [this] { ArbeitsblattDrucken(Arbeitsblattart::MitLoesungen); });
+    auto* ohneLoesungen = new QAction("Arbeitsblatt ohne Lösungen drucken …", this);
+    ohneLoesungen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(ohneLoesungen, &QAction::triggered, this,
+            [this] { ArbeitsblattDrucken(Arbeitsblattart::OhneLoesungen); });
+    addActions({zeigen, drucken, ohneLoesungen});
     auto* trenner = new QAction(this);
     trenner->setSeparator(true);
 
@@ -53,18 +58,29 @@ void TForm1::RichteRechenwegEin() {
         auto* tabelle = new QAction("Tabelle kopieren", gitter);
         tabelle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         tabelle->setShortcutContext(Qt::WidgetShortcut);
-        connect(tabelle, &QAction::triggered, gitter, [gitter] { copyGrid(*gitter); });
-        gitter->addActions({zelle, tabelle, trenner, zeigen, drucken});
+        connect(tabelle, &QAction::triggered, gitter, [this, gitter, welches = welches] {
+            copyGrid(*gitter,
+                     QString::fromStdString(kern.Erklaerung().Tabellenbeschriftung(welches)));
+        });
+        gitter->addActions({zelle, tabelle, trenner, zeigen, drucken, ohneLoesungen});
         gitter->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::AktualisiereRechenweg);
+    // An open window says at once when a text typed is not yet taken.
+    for (QLineEdit* feld : {eGroesse1, eFehler1, eGroesse2, eFehler2}) {
+        connect(feld, &QLineEdit::textChanged, this, &TForm1::AktualisiereRechenweg);
+    }
+}
+
+Rechenwegseite TForm1::SeiteInSicht() const {
+    return kern.Rechenweg(GitterInSicht(), {Texte(Groesse::Eins), Texte(Groesse::Zwei)});
 }
 
 void TForm1::ZeigeRechenweg() {
     if (!rechenweg) {
         rechenweg = new RechenwegFenster(this);
     }
-    rechenweg->Zeige(kern.Erklaerung().Rechenweg(GitterInSicht()));
+    rechenweg->Zeige(SeiteInSicht());
     rechenweg->show();
     rechenweg->raise();
     rechenweg->activateWindow();
@@ -72,29 +88,34 @@ void TForm1::ZeigeRechenweg() {
 
 void TForm1::AktualisiereRechenweg() {
     if (rechenweg && rechenweg->isVisible()) {
-        rechenweg->Zeige(kern.Erklaerung().Rechenweg(GitterInSicht()));
+        rechenweg->Zeige(SeiteInSicht());
     }
 }
 
-bool TForm1::DruckeArbeitsblatt(QPrinter& drucker) const {
+bool TForm1::DruckeArbeitsblatt(QPrinter& drucker, Arbeitsblattart art) const {
     Arbeitsblatt blatt;
     blatt.eingaben = {QString::fromStdString(kern.Erklaerung().Eingabetext(Groesse::Eins)),
                       QString::fromStdString(kern.Erklaerung().Eingabetext(Groesse::Zwei))};
     for (const auto& [welches, gitter] : AlleGitter()) {
+        if (welches == GitterInSicht()) {
+            blatt.inSicht = blatt.tabellen.size();
+        }
         const int seite = PageControl1->indexOf(gitter->parentWidget());
         blatt.tabellen.push_back({PageControl1->tabText(seite), gridRows(*gitter)});
     }
     blatt.seite = kern.Erklaerung().Rechenweg(GitterInSicht());
-    return ZeichneArbeitsblatt(drucker, blatt);
+    return ZeichneArbeitsblatt(drucker, blatt, art);
 }
 
-void TForm1::ArbeitsblattDrucken() {
+void TForm1::ArbeitsblattDrucken(Arbeitsblattart art) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle("Arbeitsblatt drucken");
+    dialog.setWindowTitle(art == Arbeitsblattart::MitLoesungen
+                              ? "Arbeitsblatt drucken"
+                              : "Arbeitsblatt ohne Lösungen drucken");
     if (dialog.exec() == QDialog::Accepted) {
-        DruckeArbeitsblatt(drucker);
+        DruckeArbeitsblatt(drucker, art);
     }
 }

@@ -2,24 +2,39 @@
 
 #include "number_line.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QScreen>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
+// Selectable with the mouse, to copy from, but not by keys: that would show a text cursor.
 QLabel* Textfeld(QWidget* eltern, const QString& name) {
     auto* feld = new QLabel(eltern);
     feld->setTextFormat(Qt::PlainText);
-    feld->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    feld->setWordWrap(true);
+    feld->setTextInteractionFlags(Qt::TextSelectableByMouse);
     feld->setAccessibleName(name);
     return feld;
+}
+
+QString Zeilen(const std::vector<std::string>& zeilen) {
+    QStringList texte;
+    for (const std::string& zeile : zeilen) {
+        texte << QString::fromStdString(zeile);
+    }
+    return texte.join('\n');
 }
 
 } // namespace
 
 RechenwegFenster::RechenwegFenster(QWidget* parent)
-    : QDialog(parent), titel_(Textfeld(this, "Titel")), strahl_(new Zahlenstrahl(this)),
+    : QDialog(parent), titel_(Textfeld(this, "Titel")),
+      hinweise_(Textfeld(this, "Hinweise zur Eingabe")), strahl_(new Zahlenstrahl(this)),
       schritte_(Textfeld(this, "Rechenweg")),
       zuverlaessig_(Textfeld(this, "Zuverlässige Stellen")) {
     setObjectName("Rechenweg");
@@ -30,32 +45,81 @@ RechenwegFenster::RechenwegFenster(QWidget* parent)
     QFont fett = zuverlaessig_->font();
     fett.setBold(true);
     zuverlaessig_->setFont(fett);
+    QFont schraeg = hinweise_->font();
+    schraeg.setItalic(true);
+    hinweise_->setFont(schraeg);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(titel_);
+    spalte->addWidget(hinweise_);
     spalte->addWidget(strahl_);
     spalte->addWidget(schritte_);
     spalte->addWidget(zuverlaessig_);
     spalte->addStretch();
+    hinweise_->setVisible(false);
 }
 
 void RechenwegFenster::Zeige(const Rechenwegseite& seite) {
     const QString titel = QString::fromStdString(seite.titel);
     setWindowTitle(titel);
     titel_->setText(titel);
+    hinweise_->setText(Zeilen(seite.hinweise));
+    hinweise_->setVisible(!seite.hinweise.empty());
     strahl_->setBalken(seite.balken);
     strahl_->setVisible(!seite.balken.empty());
-    QStringList schritte;
-    for (const std::string& schritt : seite.schritte) {
-        schritte << QString::fromStdString(schritt);
-    }
-    schritte_->setText(schritte.join('\n'));
+    schritte_->setText(Zeilen(seite.schritte));
     zuverlaessig_->setText(QString::fromStdString(seite.zuverlaessig));
     zuverlaessig_->setVisible(!seite.zuverlaessig.empty());
+    if (isVisible()) {
+        PasseGroesseAn(true);
+    }
+}
+
+void RechenwegFenster::showEvent(QShowEvent* event) {
+    PasseGroesseAn(false);
+    QDialog::showEvent(event);
+}
+
+// A window's first size is at most two thirds of the screen, and its minimum size knows nothing
+// of wrapped lines: it grows to the width at which no line wraps, as far as the screen allows,
+// and to the height its lines take at that width; once shown it only grows, not to jump under
+// the user's eyes.
+void RechenwegFenster::PasseGroesseAn(bool nurWachsen) {
+    const int rahmen = frameGeometry().width() - geometry().width();
+    const int verfuegbar = screen()->availableGeometry().width() - rahmen;
+    setMaximumWidth(verfuegbar);
+    layout()->activate();
+    const int breite = std::min(std::max(width(), BreiteOhneUmbruch()), verfuegbar);
+    const int noetig = layout()->totalHeightForWidth(breite);
+    const int hoehe = nurWachsen ? std::max(height(), noetig) : noetig;
+    if (breite != width() || hoehe != height()) {
+        resize(breite, hoehe);
+    }
+}
+
+int RechenwegFenster::BreiteOhneUmbruch() const {
+    // A label's text takes a few pixels beyond its advance, for the text control's cursor width.
+    constexpr int kZugabe = 4;
+    int breite = strahl_->sizeHint().width();
+    for (const QLabel* feld : {titel_, hinweise_, schritte_, zuverlaessig_}) {
+        if (!feld->isVisibleTo(this)) {
+            continue;
+        }
+        const QFontMetricsF masse(feld->font());
+        for (const QString& zeile : feld->text().split('\n')) {
+            breite = std::max(breite, int(std::ceil(masse.horizontalAdvance(zeile))) + kZugabe);
+        }
+    }
+    const QMargins rand = layout()->contentsMargins();
+    return breite + rand.left() + rand.right();
 }
 
 QString RechenwegFenster::Titel() const {
     return titel_->text();
+}
+
+QString RechenwegFenster::Hinweise() const {
+    return hinweise_->text();
 }
 
 QString RechenwegFenster::Schritte() const {

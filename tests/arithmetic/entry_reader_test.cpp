@@ -8,8 +8,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -224,6 +228,122 @@ TEST_F(EntryReader, AutomaticErrorIsDividedStepByStep) {
         EXPECT_EQ(autoFehler, erwartet);
         EXPECT_EQ(ZahlZuText(autoFehler), ZahlZuText(fall.naechstes));
     }
+}
+
+// Whether LiesZahl and GrundDerAblehnung agree on `text`: a reason exactly for a refusal.
+void ErwarteGrundGenauBeiAblehnung(const std::string& text) {
+    SCOPED_TRACE(Spur(text) + " under \"" + std::string(1, Dezimaltrenner()) + "\"");
+    double wert = 0;
+    double autoFehler = 0;
+    const bool gueltig = LiesZahl(text, wert, autoFehler) == 0;
+    EXPECT_EQ(GrundDerAblehnung(text).empty(), gueltig) << GrundDerAblehnung(text);
+}
+
+TEST_F(EntryReader, ARefusedTextSaysWhy) {
+    struct Fall {
+        std::string text;
+        const char* grund;
+    };
+    const std::string kZuGross = "Zahl zu groß.";
+    const std::string kNurZiffern = "Nur Ziffern und ein Dezimalzeichen.";
+    const Fall unterKomma[] = {
+        {"", "Eine Zahl eingeben."},
+        {"-3", "Negative Größen werden nicht eingegeben."},
+        {"-0", "Negative Größen werden nicht eingegeben."},
+        {"-,", "Negative Größen werden nicht eingegeben."},
+        {"\u22123", "Negative Größen werden nicht eingegeben."},
+        {"3.14", "Dezimalzeichen ist „,“."},
+        {"1.000,5", "Dezimalzeichen ist „,“."},
+        {".", "Dezimalzeichen ist „,“."},
+        {" 3", "Ohne Leerzeichen eingeben."},
+        {"3 ", "Ohne Leerzeichen eingeben."},
+        {"\t3", "Ohne Leerzeichen eingeben."},
+        {"1 000", "Ohne Leerzeichen eingeben."},
+        {"3\u00A0", "Ohne Leerzeichen eingeben."},
+        {"1\u202F000", "Ohne Leerzeichen eingeben."},
+        {" -3", "Ohne Leerzeichen eingeben."}, // the first fault counts
+        {"1E3", "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1,5E5."},
+        {"1,5e2", "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1,5E5."},
+        {"0,5E-3", "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1,5E5."},
+        {"2E+400", "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1,5E5."},
+        {",E5", "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1,5E5."},
+        {"1E" + std::string(5000, '0'), "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1,5E5."},
+        {"1e", kNurZiffern.c_str()},
+        {"E5", kNurZiffern.c_str()},
+        {"1E-", kNurZiffern.c_str()},
+        {"+3", kNurZiffern.c_str()},
+        {"3-4", kNurZiffern.c_str()},
+        {"3,1,4", kNurZiffern.c_str()},
+        {"abc", kNurZiffern.c_str()},
+        {"3a", kNurZiffern.c_str()},
+        {"\u0663", kNurZiffern.c_str()}, // an Arabic-Indic three
+        {"1/2", kNurZiffern.c_str()},
+        {"2" + std::string(308, '0'), kZuGross.c_str()},
+        {std::string(5000, '9'), kZuGross.c_str()},
+        {std::string(400, '7') + ",5", kZuGross.c_str()},
+    };
+    for (const Fall& fall : unterKomma) {
+        SCOPED_TRACE(Spur(fall.text));
+        EXPECT_EQ(GrundDerAblehnung(fall.text), fall.grund);
+    }
+
+    // The texts name the mark in force.
+    SetzeDezimaltrenner('.');
+    const Fall unterPunkt[] = {
+        {"", "Eine Zahl eingeben."},
+        {"-3.5", "Negative Größen werden nicht eingegeben."},
+        {"12,5", "Dezimalzeichen ist „.“."},
+        {"1.5E5", "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1.5E5."},
+        {"1. 5", "Ohne Leerzeichen eingeben."},
+        {"3.1.4", kNurZiffern.c_str()},
+        {"2" + std::string(308, '0') + ".", kZuGross.c_str()},
+    };
+    for (const Fall& fall : unterPunkt) {
+        SCOPED_TRACE(Spur(fall.text));
+        EXPECT_EQ(GrundDerAblehnung(fall.text), fall.grund);
+    }
+}
+
+// All short texts over the characters that matter, the tables above and the fuzzing seeds (each
+// under the separator its first byte chooses): a reason exactly where LiesZahl refuses.
+TEST_F(EntryReader, EveryRefusalAndNoAcceptanceHasAReason) {
+    const std::string zeichen[] = {"0", "7", ",", ".", "-", "+", "E", "e", " ", "a", "\u00A0"};
+    std::vector<std::string> kurze = {""};
+    for (std::size_t laenge = 0, anfang = 0; laenge < 4; ++laenge) {
+        const std::size_t ende = kurze.size();
+        for (std::size_t i = anfang; i < ende; ++i) {
+            for (const std::string& z : zeichen) {
+                kurze.push_back(kurze[i] + z);
+            }
+        }
+        anfang = ende;
+    }
+    for (char trenner : {',', '.'}) {
+        SetzeDezimaltrenner(trenner);
+        for (const std::string& text : kurze) {
+            ErwarteGrundGenauBeiAblehnung(text);
+        }
+        for (const Gueltig& fall : kGueltigUnterKomma) {
+            ErwarteGrundGenauBeiAblehnung(fall.text);
+        }
+        for (const std::string& text : kUngueltigUnterKomma) {
+            ErwarteGrundGenauBeiAblehnung(text);
+        }
+    }
+
+    const std::filesystem::path saaten(TOVALIN_ENTRY_READER_CORPUS);
+    int gelesen = 0;
+    for (const auto& datei : std::filesystem::directory_iterator(saaten)) {
+        std::ifstream strom(datei.path(), std::ios::binary);
+        const std::string inhalt{std::istreambuf_iterator<char>(strom), {}};
+        if (inhalt.empty()) {
+            continue;
+        }
+        SetzeDezimaltrenner((inhalt[0] & 1) != 0 ? ',' : '.');
+        ErwarteGrundGenauBeiAblehnung(inhalt.substr(1));
+        ++gelesen;
+    }
+    EXPECT_GE(gelesen, 10) << saaten;
 }
 
 } // namespace

@@ -478,4 +478,113 @@ TEST_F(WindowCore, TheSelectedSourceAndKindReachTheRecord) {
     }
 }
 
+const std::string kNegativ = "Negative Größen werden nicht eingegeben.";
+const std::string kNurZiffern = "Nur Ziffern und ein Dezimalzeichen.";
+
+// Each refused field carries its reason until its quantity is accepted; the other quantity's
+// reasons and an entered field leave it alone, and the hidden error field has none.
+TEST_F(WindowCore, ARefusalSaysWhyAtTheFieldsItRefuses) {
+    struct Fall {
+        const char* warum;
+        Schritt schritt;
+        const char* fehler;
+        std::array<Ablehnung, 2> ablehnung;
+        std::string hinweis;
+    };
+    using K = Optionsknopf;
+    const Fall folge[] = {
+        {"a negative value",
+         {Schritt::Verlassen, Groesse::Eins, "-3"},
+         "abc",
+         {{{kNegativ, ""}, {}}},
+         kUngueltig},
+        {"a field entered", {Schritt::Betreten}, "", {{{kNegativ, ""}, {}}}, kTab},
+        {"manual: both texts refused",
+         {Schritt::Waehlen, Groesse::Eins, "-3", K::Manuell},
+         "abc",
+         {{{kNegativ, kNurZiffern}, {}}},
+         kUngueltig},
+        {"the other quantity empty",
+         {Schritt::Verlassen, Groesse::Zwei, ""},
+         "0",
+         {{{kNegativ, kNurZiffern}, {"Eine Zahl eingeben.", ""}}},
+         kUngueltig},
+        {"only the error text refused",
+         {Schritt::Verlassen, Groesse::Eins, "5"},
+         "abc",
+         {{{"", kNurZiffern}, {"Eine Zahl eingeben.", ""}}},
+         kUngueltig},
+        {"automatic: the error text is not judged",
+         {Schritt::Waehlen, Groesse::Eins, "5", K::Automatisch},
+         "abc",
+         {{{}, {"Eine Zahl eingeben.", ""}}},
+         ""},
+        {"the other decimal mark",
+         {Schritt::Verlassen, Groesse::Zwei, "3.5"},
+         "0",
+         {{{}, {"Dezimalzeichen ist „,“.", ""}}},
+         kUngueltig},
+        {"a valid text that faults is taken",
+         {Schritt::Verlassen, Groesse::Zwei, "0"},
+         "0",
+         {{{}, {}}},
+         ""},
+    };
+    for (const Fall& fall : folge) {
+        SCOPED_TRACE(fall.warum);
+        const Schritt& s = fall.schritt;
+        const Antwort antwort = s.art == Schritt::Betreten ? kern.FeldBetreten()
+                                : s.art == Schritt::Verlassen
+                                    ? kern.FeldVerlassen(s.groesse, {s.wert, fall.fehler})
+                                    : kern.KnopfGewaehlt(s.groesse, s.knopf, {s.wert, fall.fehler});
+        EXPECT_EQ(antwort.ablehnung[0], fall.ablehnung[0]);
+        EXPECT_EQ(antwort.ablehnung[1], fall.ablehnung[1]);
+        EXPECT_EQ(antwort.hinweis, fall.hinweis);
+    }
+}
+
+// The page says what its figures do not show: a refusal while the field still holds the text
+// refused, or a text typed and not yet taken; only for the quantities of the page.
+TEST_F(WindowCore, TheWorkingPageNotesEntriesItsFiguresDoNotShow) {
+    using Getippt = std::array<Eintragstexte, 2>;
+    const auto hinweise = [&](Ergebnisgitter gitter, const Getippt& getippt) {
+        return kern.Rechenweg(gitter, getippt).hinweise;
+    };
+    using Liste = std::vector<std::string>;
+    const std::string kAlt =
+        ": Die Zahlen gehören zur zuletzt übernommenen Eingabe; die Tab-Taste übernimmt die neue.";
+    EXPECT_EQ(hinweise(Ergebnisgitter::Summe, {{{"", "0"}, {"", "0"}}}), Liste{});
+    EXPECT_EQ(hinweise(Ergebnisgitter::Summe, {{{"12,5", "0"}, {"", "0"}}}),
+              Liste{"Größe 1: Die Eingabe ist noch nicht übernommen; die Tab-Taste übernimmt "
+                    "sie."});
+
+    Verlasse(Groesse::Eins, "12,5");
+    Verlasse(Groesse::Zwei, "3");
+    EXPECT_EQ(hinweise(Ergebnisgitter::Summe, {{{"12,5", "0"}, {"3", "0"}}}), Liste{});
+    EXPECT_EQ(hinweise(Ergebnisgitter::Summe, {{{"12,5", "0"}, {"4", "0"}}}),
+              Liste{"Größe 2" + kAlt});
+    EXPECT_EQ(hinweise(Ergebnisgitter::Einzeln, {{{"12,5", "0"}, {"4", "0"}}}), Liste{});
+    EXPECT_EQ(hinweise(Ergebnisgitter::Produkt, {{{"12", "0"}, {"4", "0"}}}),
+              (Liste{"Größe 1" + kAlt, "Größe 2" + kAlt}));
+    EXPECT_EQ(hinweise(Ergebnisgitter::Summe, {{{"12,5", "7"}, {"3", "0"}}}), Liste{})
+        << "the error text of the automatic source plays no part";
+
+    Verlasse(Groesse::Zwei, "-4");
+    const Rechenwegseite seite =
+        kern.Rechenweg(Ergebnisgitter::Summe, {{{"12,5", "0"}, {"-4", "0"}}});
+    EXPECT_EQ(seite.hinweise, Liste{"Größe 2: Eingabe nicht übernommen. " + kNegativ});
+    EXPECT_EQ(seite.schritte[0], "Größe = G₁ + G₂ = 12,5 + 3 = 15,5");
+    EXPECT_EQ(hinweise(Ergebnisgitter::Summe, {{{"12,5", "0"}, {"-4,5", "0"}}}),
+              Liste{"Größe 2" + kAlt});
+    EXPECT_EQ(hinweise(Ergebnisgitter::Summe, {{{"12,5", "0"}, {"3", "0"}}}), Liste{})
+        << "typed back to the entry taken";
+
+    Waehle(Groesse::Eins, Optionsknopf::Manuell, "12,5", "a");
+    EXPECT_EQ(hinweise(Ergebnisgitter::Einzeln, {{{"12,5", "a"}, {"-4", "0"}}}),
+              Liste{"Größe 1: Fehler nicht übernommen. " + kNurZiffern});
+    Waehle(Groesse::Eins, Optionsknopf::Automatisch, "12,5", "a");
+    EXPECT_EQ(hinweise(Ergebnisgitter::Einzeln, {{{"12,5", "a"}, {"-4", "0"}}}), Liste{});
+    EXPECT_TRUE(kern.Erklaerung().Rechenweg(Ergebnisgitter::Summe).hinweise.empty());
+}
+
 } // namespace

@@ -222,4 +222,29 @@ TEST_F(Working, ExponentFormsReachThePage) {
                                   "0,5 · 10⁻⁵ ≤ x ≤ 1,5 · 10⁻⁵");
 }
 
+// A copied table is captioned with its result and the entries as taken, whatever the fields
+// hold since.
+TEST_F(Working, TheCaptionOfACopiedTable) {
+    EXPECT_EQ(kern.Erklaerung().Tabellenbeschriftung(Ergebnisgitter::Summe),
+              "Summe: Größe 1 (noch nicht eingegeben) und Größe 2 (noch nicht eingegeben)");
+    Beispiel();
+    EXPECT_EQ(kern.Erklaerung().Tabellenbeschriftung(Ergebnisgitter::Produkt),
+              "Produkt: 12,5 (Fehler autom.) und 3 (Fehler autom.)");
+    EXPECT_EQ(kern.Erklaerung().Tabellenbeschriftung(Ergebnisgitter::Einzeln),
+              "Größe 1: 12,5 (Fehler autom.)");
+    kern.KnopfGewaehlt(Groesse::Eins, Optionsknopf::Manuell, {"12,5", "0,1"});
+    kern.KnopfGewaehlt(Groesse::Zwei, Optionsknopf::Manuell, {"3", "0"});
+    kern.KnopfGewaehlt(Groesse::Zwei, Optionsknopf::Relativ, {"3", "2"});
+    kern.FeldVerlassen(Groesse::Zwei, {"-3", "2"});
+    EXPECT_EQ(kern.Erklaerung().Tabellenbeschriftung(Ergebnisgitter::Quotient),
+              "Quotient: 12,5 (Fehler 0,1) und 3 (Fehler 2 %)");
+}
+
+TEST_F(Working, TheWorkingWithGapsForAPupil) {
+    EXPECT_EQ(LeererRechenweg(),
+              (std::vector<std::string>{"Größe =", "Absoluter Fehler =", "Relativer Fehler in % =",
+                                        "Obere Grenze =", "Untere Grenze =", "Schwankungsbreite =",
+                                        "Schwankungsbreite in % =", "Zuverlässige Stellen:"}));
+}
+
 } // namespace

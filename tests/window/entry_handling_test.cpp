@@ -5,8 +5,10 @@
 #include "form1.h"
 #include "shown_window_test.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -334,6 +336,55 @@ TEST_F(EntryHandling, ARefusedEntryLeavesRecordAndGridsAsTheyWere) {
     Tab();
     EXPECT_EQ(Lies("sgSumme", 3)[0], "15,5");
     EXPECT_EQ(Lies("sgQuotient", 3)[0], "4,16666666666667");
+}
+
+// The status bar says that an entry is refused, the refused field says why: in its tooltip and
+// first in its accessible description, until its quantity is taken.
+TEST_F(EntryHandling, ARefusedFieldSaysWhyInItsTooltipAndDescription) {
+    QLineEdit* wert = E("eGroesse1");
+    const QString eigene = wert->accessibleDescription();
+    ASSERT_FALSE(eigene.isEmpty());
+    const auto beschreibung = [](QWidget* feld) {
+        QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(feld);
+        return schnittstelle ? schnittstelle->text(QAccessible::Description) : QString();
+    };
+    const auto tipp = [](QWidget* feld) {
+        const QPoint mitte = feld->rect().center();
+        QHelpEvent hilfe(QEvent::ToolTip, mitte, feld->mapToGlobal(mitte));
+        QApplication::sendEvent(feld, &hilfe);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QString negativ = "Negative Größen werden nicht eingegeben.";
+
+    Eingabe("eGroesse1", "-3");
+    Tab();
+    EXPECT_EQ(Hinweis(), kUngueltig);
+    EXPECT_EQ(wert->toolTip(), negativ);
+    EXPECT_EQ(tipp(wert), negativ);
+    EXPECT_EQ(beschreibung(wert), negativ + ' ' + eigene);
+    EXPECT_EQ(E("eGroesse2")->toolTip(), "");
+
+    // Entering another field keeps the reason where it belongs.
+    Eingabe("eGroesse2", "3,5E2");
+    EXPECT_EQ(Hinweis(), kTab);
+    Tab();
+    EXPECT_EQ(E("eGroesse2")->toolTip(), "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1,5E5.");
+    EXPECT_EQ(wert->toolTip(), negativ);
+
+    Eingabe("eGroesse1", "12,5");
+    Tab();
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(wert->toolTip(), "");
+    EXPECT_EQ(tipp(wert), "");
+    EXPECT_EQ(beschreibung(wert), eigene);
+
+    // The error field of the manual source has a reason of its own.
+    Klicke("rbMan1");
+    Eingabe("eFehler1", "0.5");
+    Tab();
+    EXPECT_EQ(Hinweis(), kUngueltig);
+    EXPECT_EQ(E("eFehler1")->toolTip(), "Dezimalzeichen ist „,“.");
+    EXPECT_EQ(wert->toolTip(), "");
 }
 
 // A text left in the error field is not judged while the field is hidden; shown again, it is.

@@ -2,6 +2,8 @@
 #include "number_line.h"
 #include "number_text.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -141,6 +143,73 @@ TEST_F(NumberLine, PaintsTheBarsToScaleAtAnyPixelRatio) {
     }
     EXPECT_NEAR(blau[1].first, 2 * blau[0].first, 2);
     EXPECT_NEAR(blau[1].second, 2 * blau[0].second, 3);
+}
+
+TEST_F(NumberLine, ADottedLineIsBrokenAroundWhatItWouldTouch) {
+    struct Fall {
+        const char* name;
+        std::vector<QRectF> frei;
+        std::vector<QLineF> stuecke; // the line at x 50 from 0 to 100, 2 away from each
+    };
+    const Fall faelle[] = {
+        {"nothing in the way", {}, {{50, 0, 50, 100}}},
+        {"beside it, far enough", {QRectF(53, 10, 20, 10)}, {{50, 0, 50, 100}}},
+        {"across it", {QRectF(40, 10, 20, 10)}, {{50, 0, 50, 8}, {50, 22, 50, 100}}},
+        {"beside it, too near", {QRectF(51, 10, 20, 10)}, {{50, 0, 50, 8}, {50, 22, 50, 100}}},
+        {"two, overlapping, given bottom first",
+         {QRectF(45, 60, 10, 10), QRectF(45, 10, 10, 10), QRectF(49, 15, 2, 10)},
+         {{50, 0, 50, 8}, {50, 27, 50, 58}, {50, 72, 50, 100}}},
+        {"at the top and the bottom",
+         {QRectF(45, -5, 10, 6), QRectF(45, 99, 10, 6)},
+         {{50, 3, 50, 97}}},
+        {"over all of it", {QRectF(0, -10, 100, 120)}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(Hilfslinie(50, 0, 100, fall.frei, 2), fall.stuecke);
+    }
+}
+
+// The dotted lines from the top down to the marks keep clear of every label of the bars, and
+// are still there between them.
+TEST_F(NumberLine, LabelsDoNotTouchTheDottedLines) {
+    QFont schrift("DejaVu Sans");
+    schrift.setPixelSize(12);
+    const QFontMetricsF masse(schrift);
+    const std::vector<std::vector<Strahlbalken>> faelle = {
+        {Balken(12.45L, 12.5L, 12.55L), Balken(2.5L, 3, 3.5L), Balken(31.125L, 37.5L, 43.925L)},
+        {Balken(9.95L, 10, 10.05L), Balken(19.5L, 20, 20.5L), Balken(29.45L, 30, 30.55L)},
+        {Balken(0, 5, 10)},
+    };
+    int gebrochen = 0;
+    for (const auto& balken : faelle) {
+        SCOPED_TRACE(balken.front().wertText);
+        const QRectF rahmen(10, 20, 500, ZahlenstrahlHoehe(schrift, nullptr, balken.size()));
+        const Strahlaufriss aufriss = LegeStrahlAus(masse, rahmen, balken);
+        ASSERT_FALSE(aufriss.teilung.teilstriche.empty());
+        double laenge = 0;
+        for (const QLineF& linie : aufriss.hilfslinien) {
+            laenge += linie.length();
+            EXPECT_GE(linie.y1(), rahmen.top());
+            EXPECT_LE(linie.y2(), aufriss.achse);
+            for (std::size_t i = 0; i < 4 * balken.size(); ++i) {
+                const QRectF& text = aufriss.texte[i].rahmen;
+                const QRectF umgebung =
+                    text.adjusted(-aufriss.zeile / 4 + 0.01, -aufriss.zeile / 4 + 0.01,
+                                  aufriss.zeile / 4 - 0.01, aufriss.zeile / 4 - 0.01);
+                const bool beruehrt = umgebung.left() <= linie.x1() &&
+                                      linie.x1() <= umgebung.right() &&
+                                      linie.y1() < umgebung.bottom() && linie.y2() > umgebung.top();
+                EXPECT_FALSE(beruehrt)
+                    << aufriss.texte[i].text.toStdString() << " at x " << linie.x1();
+            }
+        }
+        const double ganz =
+            double(aufriss.teilung.teilstriche.size()) * (aufriss.achse - rahmen.top());
+        EXPECT_GT(laenge, ganz / 2) << "the lines are there";
+        gebrochen += laenge < ganz - 1 ? 1 : 0;
+    }
+    EXPECT_GE(gebrochen, 2) << "the cases put labels on the lines";
 }
 
 TEST_F(NumberLine, DescribesItsBarsForAssistiveTechnology) {

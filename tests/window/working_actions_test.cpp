@@ -11,10 +11,15 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -171,6 +179,8 @@ TEST_F(WorkingActions, OpeningAndClosingTheWorkingWindowRunsNoEntryHandler) {
     EXPECT_EQ(Hinweis(), kTab) << "the refused entry would have said so";
     EXPECT_EQ(control<TStringGrid>("sgEinzeln")->cell(1, 1), "12,5");
     EXPECT_EQ(fenster->Schritte().section('\n', 0, 0), "Größe = 12,5 (eingegeben)");
+    EXPECT_EQ(fenster->Hinweise(), "Größe 1: Die Zahlen gehören zur zuletzt übernommenen "
+                                   "Eingabe; die Tab-Taste übernimmt die neue.");
 
     QTest::keyClick(fenster, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -181,6 +191,86 @@ TEST_F(WorkingActions, OpeningAndClosingTheWorkingWindowRunsNoEntryHandler) {
     // The field still runs its handlers: leaving it now refuses the text.
     QTest::keyClick(feld, Qt::Key_Tab);
     EXPECT_EQ(Hinweis(), "Gültige Zahlen eingeben!");
+}
+
+// An open window says why an entry was refused, and that a text typed and not yet left is not
+// taken; its figures stay those of the entry taken.
+TEST_F(WorkingActions, TheWorkingWindowSaysWhatTheFiguresDoNotShow) {
+    Blaettere("sgSumme");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    RechenwegFenster* fenster = Fenster();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->Hinweise(), "");
+    const QString schritte = fenster->Schritte();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    Eingabe("eGroesse2", "-3");
+    EXPECT_EQ(Hinweis(), "Gültige Zahlen eingeben!");
+    EXPECT_EQ(fenster->Hinweise(),
+              "Größe 2: Eingabe nicht übernommen. Negative Größen werden nicht eingegeben.");
+    EXPECT_EQ(fenster->Schritte(), schritte);
+
+    auto* feld = control<QLineEdit>("eGroesse1");
+    QTest::mouseClick(feld, Qt::LeftButton);
+    feld->selectAll();
+    QTest::keyClicks(feld, "13");
+    EXPECT_EQ(fenster->Hinweise(),
+              "Größe 1: Die Zahlen gehören zur zuletzt übernommenen Eingabe; die Tab-Taste "
+              "übernimmt die neue.\n"
+              "Größe 2: Eingabe nicht übernommen. Negative Größen werden nicht eingegeben.");
+    EXPECT_EQ(fenster->Schritte(), schritte);
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_TRUE(fenster->Schritte().startsWith("Größe = G₁ + G₂ = 13 + 3 = 16\n"));
+    EXPECT_EQ(fenster->Hinweise(),
+              "Größe 2: Eingabe nicht übernommen. Negative Größen werden nicht eingegeben.");
+}
+
+// Long lines wrap: even in a large font the window fits the screen's width and shows every
+// line whole. Its texts take no text cursor when clicked.
+TEST_F(WorkingActions, TheWorkingWindowFitsTheScreenAndShowsNoTextCursor) {
+    struct GrosseSchrift {
+        GrosseSchrift() {
+            QFont gross = vorher;
+            gross.setPointSizeF(vorher.pointSizeF() * 1.6);
+            QApplication::setFont(gross);
+        }
+        ~GrosseSchrift() { QApplication::setFont(vorher); }
+        const QFont vorher = QApplication::font();
+    };
+    std::optional<GrosseSchrift> schrift(std::in_place);
+    Blaettere("sgQuotient");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    RechenwegFenster* fenster = Fenster();
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    const int verfuegbar = fenster->screen()->availableGeometry().width();
+    EXPECT_LE(fenster->frameGeometry().width(), verfuegbar);
+    QLabel* schritte = nullptr;
+    bool umbrochen = false;
+    for (QLabel* text : fenster->findChildren<QLabel*>()) {
+        if (!text->isVisible()) {
+            continue;
+        }
+        SCOPED_TRACE(text->accessibleName().toStdString());
+        EXPECT_LE(text->geometry().right(), fenster->width());
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "cut off";
+        umbrochen =
+            umbrochen || text->heightForWidth(text->width()) >
+                             text->fontMetrics().lineSpacing() * (text->text().count('\n') + 2);
+        if (text->accessibleName() == "Rechenweg") {
+            schritte = text;
+        }
+    }
+    EXPECT_TRUE(umbrochen) << "the test's font is too small to need a wrap";
+    schrift.reset();
+    ASSERT_NE(schritte, nullptr);
+
+    QApplication::processEvents();
+    const QImage ohneFokus = schritte->grab().toImage();
+    QTest::mouseClick(schritte, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(QApplication::focusWidget(), schritte) << "a click still selects";
+    EXPECT_EQ(schritte->grab().toImage(), ohneFokus) << "a text cursor shows";
 }
 
 TEST_F(WorkingActions, TheTooltipOfAFigureCellIsItsWorking) {
@@ -232,7 +322,8 @@ TEST_F(WorkingActions, TheContextMenuCopiesTheTableAndOpensTheWorking) {
         QTest::keyClick(&menue, Qt::Key_Return);
     });
     EXPECT_EQ(texte, QStringList({"Kopieren Ctrl+C", "Tabelle kopieren Ctrl+Shift+C", "—",
-                                  "Rechenweg anzeigen F1", "Arbeitsblatt drucken … Ctrl+P"}));
+                                  "Rechenweg anzeigen F1", "Arbeitsblatt drucken … Ctrl+P",
+                                  "Arbeitsblatt ohne Lösungen drucken … Ctrl+Shift+P"}));
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(daten, nullptr);
     const QString tabelle = daten->text();
@@ -242,6 +333,10 @@ TEST_F(WorkingActions, TheContextMenuCopiesTheTableAndOpensTheWorking) {
     EXPECT_EQ(tabelle.count('\n'), 8) << "the headings and seven figures, no empty row";
     EXPECT_TRUE(daten->html().contains("<tr><th>Obere Grenze:</th><td>12,55</td><td>3,5</td>"
                                        "<td>43,925</td></tr>"));
+    EXPECT_TRUE(daten->html().startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(daten->html().contains("<meta charset=\"utf-8\">"));
+    EXPECT_TRUE(daten->html().contains(
+        "<caption>Produkt: 12,5 (Fehler autom.) und 3 (Fehler autom.)</caption>"));
     EXPECT_EQ(Fenster(), nullptr) << "copying opens nothing";
 
     Kontextmenue("sgProdukt", 3, 4, [&](QMenu& menue) {
@@ -252,6 +347,21 @@ TEST_F(WorkingActions, TheContextMenuCopiesTheTableAndOpensTheWorking) {
     ASSERT_NE(Fenster(), nullptr);
     EXPECT_TRUE(Fenster()->isVisible());
     EXPECT_EQ(Fenster()->Schritte(), kSchritteProdukt);
+}
+
+// A right click on a cell makes it current before the menu opens: its Kopieren copies that
+// cell, not the one current before.
+TEST_F(WorkingActions, TheContextMenuCopiesTheCellRightClicked) {
+    Blaettere("sgProdukt");
+    auto* gitter = control<TStringGrid>("sgProdukt");
+    QTest::mouseClick(gitter, Qt::LeftButton, {}, gitter->cellRect(3, 4).center());
+    Kontextmenue("sgProdukt", 2, 2, [&](QMenu& menue) {
+        QTest::keyClick(&menue, Qt::Key_Down);
+        ASSERT_EQ(menue.activeAction()->text(), "Kopieren");
+        QTest::keyClick(&menue, Qt::Key_Return);
+    });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,5");
+    EXPECT_EQ(QPoint(gitter->col(), gitter->row()), QPoint(2, 2));
 }
 
 QString Programm(const char* name) {
@@ -296,6 +406,165 @@ TEST_F(WorkingActions, TheWorksheetIsOneA4PageWithTheFiguresAndTheWorking) {
     for (const QString& stueck : erwartet) {
         EXPECT_TRUE(text.contains(stueck)) << stueck.toStdString();
     }
+}
+
+// The worksheet of the page in view as a PDF file in `ordner`, printed without a dialog.
+QString ArbeitsblattAlsPdf(const TForm1& form, const QTemporaryDir& ordner, Arbeitsblattart art) {
+    const QString pdf =
+        ordner.filePath(art == Arbeitsblattart::MitLoesungen ? "mit.pdf" : "ohne.pdf");
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setOutputFileName(pdf);
+    EXPECT_TRUE(form.DruckeArbeitsblatt(drucker, art));
+    return pdf;
+}
+
+struct Wort {
+    QString text;
+    QRectF rahmen; // in points, from the page's top left
+};
+
+// The words of page `seite` with their boxes, as pdftotext -bbox finds them.
+std::vector<Wort> Woerter(const QString& pdf, int seite) {
+    const QString nummer = QString::number(seite);
+    const QString xhtml =
+        Ausgabe(Programm("pdftotext"), {"-bbox", "-f", nummer, "-l", nummer, pdf, "-"});
+    const QRegularExpression wort("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                  "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    std::vector<Wort> woerter;
+    for (const QRegularExpressionMatch& m : wort.globalMatch(xhtml)) {
+        woerter.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return woerter;
+}
+
+// What page `seite` puts on the paper, text and lines alike: the box of its dark pixels, in
+// points, to half a point.
+QRectF Tinte(const QString& pdf, int seite, const QTemporaryDir& ordner) {
+    constexpr int kPixelJePunkt = 2;
+    const QString nummer = QString::number(seite);
+    const QString bild = ordner.filePath("seite" + nummer);
+    Ausgabe(Programm("pdftoppm"), {"-r", QString::number(72 * kPixelJePunkt), "-gray",
+                                   "-singlefile", "-f", nummer, "-l", nummer, pdf, bild});
+    const QImage seitenbild(bild + ".pgm");
+    EXPECT_FALSE(seitenbild.isNull()) << bild.toStdString();
+    QRect tinte;
+    for (int y = 0; y < seitenbild.height(); ++y) {
+        for (int x = 0; x < seitenbild.width(); ++x) {
+            if (qGray(seitenbild.pixel(x, y)) < 250) {
+                tinte |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const QRectF punkte(tinte);
+    return {punkte.topLeft() / kPixelJePunkt, punkte.size() / kPixelJePunkt};
+}
+
+// The height pdftotext gives a word of DejaVu Sans per point of its size, from a word printed
+// at 10 points.
+double WorthoeheJePunkt(const QTemporaryDir& ordner) {
+    const QString pdf = ordner.filePath("zehn_punkt.pdf");
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pdf);
+    QPainter painter(&drucker);
+    QFont schrift("DejaVu Sans");
+    schrift.setPointSizeF(10);
+    painter.setFont(schrift);
+    painter.drawText(QPointF(1000, 1000), "Zehn");
+    painter.end();
+    const std::vector<Wort> woerter = Woerter(pdf, 1);
+    EXPECT_EQ(woerter.size(), 1u);
+    return woerter.empty() ? 1 : woerter[0].rahmen.height() / 10;
+}
+
+// Margins of 15 mm, table texts of at least 8 and other texts of at least 9 points, the page
+// filled down to its bottom margin; the same for the pupil's page and the teacher's after it.
+TEST_F(WorkingActions, TheWorksheetKeepsItsMarginsAndFontSizesAndFillsThePage) {
+    for (const char* programm : {"pdftotext", "pdftoppm", "pdffonts"}) {
+        if (Programm(programm).isEmpty()) {
+            GTEST_SKIP() << programm << " (poppler-utils, scripts/setup) is missing";
+        }
+    }
+    Blaettere("sgProdukt");
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const double hoeheJePunkt = WorthoeheJePunkt(ordner);
+    const double rand = 15 / 25.4 * 72;
+    const QRectF innen = QRectF(0, 0, 595, 842).adjusted(rand, rand, -rand, -rand);
+    const QRectF erlaubt = innen.adjusted(-0.5, -0.5, 0.5, 0.5); // a pixel of the image
+    const QStringList grundtext = {"Name:", "Klasse:", "Datum:", "automatisch", "Zuverlässige"};
+
+    for (const auto& [art, seiten] : {std::pair{Arbeitsblattart::MitLoesungen, 1},
+                                      std::pair{Arbeitsblattart::OhneLoesungen, 2}}) {
+        const QString pdf = ArbeitsblattAlsPdf(*form, ordner, art);
+        const QString schriften = Ausgabe(Programm("pdffonts"), {pdf});
+        EXPECT_TRUE(schriften.contains("DejaVuSans ")) << schriften.toStdString();
+        EXPECT_FALSE(schriften.contains(QRegularExpression(" no +(no|yes) +(no|yes) +\\d+")))
+            << "a font not embedded:\n"
+            << schriften.toStdString();
+        for (int seite = 1; seite <= seiten; ++seite) {
+            SCOPED_TRACE("page " + std::to_string(seite) + " of " + std::to_string(seiten));
+            const QRectF tinte = Tinte(pdf, seite, ordner);
+            EXPECT_TRUE(erlaubt.contains(tinte)) << tinte.left() << " " << tinte.top() << " "
+                                                 << tinte.right() << " " << tinte.bottom();
+            EXPECT_GT(tinte.bottom(), innen.bottom() - innen.height() / 10)
+                << "the lower part of the page is left empty";
+            EXPECT_LT(tinte.top(), innen.top() + 20);
+
+            const std::vector<Wort> woerter = Woerter(pdf, seite);
+            ASSERT_GT(woerter.size(), 100u);
+            QStringList gefunden;
+            for (const Wort& wort : woerter) {
+                SCOPED_TRACE(wort.text.toStdString());
+                EXPECT_TRUE(erlaubt.contains(wort.rahmen));
+                const double punkte = wort.rahmen.height() / hoeheJePunkt;
+                EXPECT_GE(punkte, 8 - 0.05);
+                if (grundtext.contains(wort.text)) {
+                    EXPECT_GE(punkte, 9 - 0.05);
+                    gefunden << wort.text;
+                }
+            }
+            gefunden.removeDuplicates();
+            EXPECT_EQ(gefunden.size(), grundtext.size()) << gefunden.join(' ').toStdString();
+        }
+    }
+}
+
+// Without the solutions: the pupil's page leaves the figures of the page in view and its
+// working open, and the teacher's page after it is the worksheet with the figures.
+TEST_F(WorkingActions, TheWorksheetWithoutSolutionsIsThePupilsPageThenTheFilledOne) {
+    if (Programm("pdftotext").isEmpty() || Programm("pdfinfo").isEmpty()) {
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils, scripts/setup) are missing";
+    }
+    Blaettere("sgProdukt");
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString mit = ArbeitsblattAlsPdf(*form, ordner, Arbeitsblattart::MitLoesungen);
+    const QString ohne = ArbeitsblattAlsPdf(*form, ordner, Arbeitsblattart::OhneLoesungen);
+    const QString info = Ausgabe(Programm("pdfinfo"), {ohne});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+
+    const auto seite = [](const QString& pdf, const char* nummer) {
+        return Ausgabe(Programm("pdftotext"), {"-layout", "-f", nummer, "-l", nummer, pdf, "-"});
+    };
+    const QString schueler = seite(ohne, "1");
+    for (const char* da : {"Name:", "Klasse:", "Datum:", "Größe 1: 12,5; Fehler automatisch",
+                           "Produkt:", "Obere Grenze:", "Rechenweg: Produkt",
+                           "Obere Grenze =", "Schwankungsbreite in % =", "Zuverlässige Stellen:",
+                           // the other pages keep their figures
+                           "15,5", "4,16666666666667"}) {
+        EXPECT_TRUE(schueler.contains(da)) << da;
+    }
+    // Figures of the product alone, and its working.
+    for (const char* fort : {"37,5", "43,925", "31,125", "17,0666666666667", "34,1333333333333",
+                             "O₁ · O₂", "38 ± 7"}) {
+        EXPECT_FALSE(schueler.contains(fort)) << fort;
+    }
+    EXPECT_EQ(seite(ohne, "2"), seite(mit, "1"));
 }
 
 TEST_F(WorkingActions, AWorksheetThatCannotBeWrittenFails) {

@@ -26,8 +26,10 @@ QString gridAsTabSeparated(const TStringGrid& grid) {
     return text;
 }
 
-QString gridAsHtmlTable(const TStringGrid& grid) {
+QString gridAsHtmlTable(const TStringGrid& grid, const QString& caption) {
     QString html = "<table border=\"1\">\n";
+    if (!caption.isEmpty())
+        html += "<caption>" + caption.toHtmlEscaped() + "</caption>\n";
     const QList<QStringList> rows = gridRows(grid);
     for (qsizetype row = 0; row < rows.size(); ++row) {
         html += "<tr>";
@@ -41,13 +43,19 @@ QString gridAsHtmlTable(const TStringGrid& grid) {
     return html + "</table>\n";
 }
 
+QString gridAsHtmlDocument(const TStringGrid& grid, const QString& caption) {
+    return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+           caption.toHtmlEscaped() + "</title>\n</head>\n<body>\n" +
+           gridAsHtmlTable(grid, caption) + "</body>\n</html>\n";
+}
+
 void copyCurrentCell(const TStringGrid& grid) {
     QGuiApplication::clipboard()->setText(grid.cell(grid.col(), grid.row()));
 }
 
-void copyGrid(const TStringGrid& grid) {
+void copyGrid(const TStringGrid& grid, const QString& caption) {
     auto* data = new QMimeData;
     data->setText(gridAsTabSeparated(grid));
-    data->setHtml(gridAsHtmlTable(grid));
+    data->setHtml(gridAsHtmlDocument(grid, caption));
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -16,12 +16,16 @@ QList<QStringList> gridRows(const TStringGrid& grid);
 QString gridAsTabSeparated(const TStringGrid& grid);
 
 // Gives gridRows as an HTML table, for a word processor: the heading row and the label column
-// as header cells, every text escaped.
-QString gridAsHtmlTable(const TStringGrid& grid);
+// as header cells, every text escaped; `caption`, unless empty, as its caption.
+QString gridAsHtmlTable(const TStringGrid& grid, const QString& caption = {});
+
+// Gives a small HTML document in UTF-8, titled `caption`, that holds gridAsHtmlTable with that
+// caption: what a word processor pastes as a table with its heading.
+QString gridAsHtmlDocument(const TStringGrid& grid, const QString& caption);
 
 // Puts the text of the grid's current cell on the clipboard as plain text.
 void copyCurrentCell(const TStringGrid& grid);
 
 // Puts the whole grid on the clipboard, as gridAsTabSeparated (text/plain) and as
-// gridAsHtmlTable (text/html).
-void copyGrid(const TStringGrid& grid);
+// gridAsHtmlDocument with `caption` (text/html).
+void copyGrid(const TStringGrid& grid, const QString& caption);

@@ -210,13 +210,19 @@ void TStringGrid::scrollToRow(int row) {
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return QFrame::mousePressEvent(event);
     const QPoint pos = event->position().toPoint();
     // A press on a heading or label selects nothing.
-    if (pos.x() < colLeft(kFixedCount) || pos.y() < rowTop(topRow_))
+    const bool onFreeCells = pos.x() >= colLeft(kFixedCount) && pos.y() >= rowTop(topRow_);
+    if (event->button() == Qt::LeftButton) {
+        if (onFreeCells)
+            moveCurrent(freeCellAt(pos), event->modifiers() & Qt::ShiftModifier, true);
         return;
-    moveCurrent(freeCellAt(pos), event->modifiers() & Qt::ShiftModifier, true);
+    }
+    // A right press makes the cell under it current, so that the context menu, which opens
+    // after the press, acts on that cell.
+    if (event->button() == Qt::RightButton && onFreeCells)
+        moveCurrent(freeCellAt(pos), false, true);
+    QFrame::mousePressEvent(event);
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* event) {

@@ -38,6 +38,23 @@ TEST_F(GridExport, RowsWithHeadingsAndWithoutEmptyRows) {
                                      "</table>\n");
 }
 
+// A word processor gets a document of its own: UTF-8, the table under its caption.
+TEST_F(GridExport, TheHtmlIsADocumentWithACaptionedTable) {
+    const QString kopf = "Produkt: 12,5 (Fehler autom.) & 3 <x>";
+    EXPECT_EQ(gridAsHtmlDocument(grid, kopf),
+              "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+              "<title>Produkt: 12,5 (Fehler autom.) &amp; 3 &lt;x&gt;</title>\n"
+              "</head>\n<body>\n"
+              "<table border=\"1\">\n"
+              "<caption>Produkt: 12,5 (Fehler autom.) &amp; 3 &lt;x&gt;</caption>\n"
+              "<tr><th></th><th>Größe 1:</th><th>Summe:</th></tr>\n"
+              "<tr><th>Größe:</th><td>12,5</td><td>x</td></tr>\n"
+              "<tr><th>a &lt; b &amp; c</th><td></td><td>15,5</td></tr>\n"
+              "</table>\n</body>\n</html>\n");
+    EXPECT_EQ(gridAsHtmlTable(grid, kopf),
+              gridAsHtmlDocument(grid, kopf).section("<body>\n", 1).section("</body>", 0, 0));
+}
+
 TEST_F(GridExport, CopiesTheCurrentCellOrTheWholeGrid) {
     QClipboard* ablage = QGuiApplication::clipboard();
     grid.setRow(1);
@@ -45,11 +62,11 @@ TEST_F(GridExport, CopiesTheCurrentCellOrTheWholeGrid) {
     EXPECT_EQ(ablage->text(), "12,5");
     EXPECT_FALSE(ablage->mimeData()->hasHtml());
 
-    copyGrid(grid);
+    copyGrid(grid, "Summe: 12,5 und 3");
     const QMimeData* daten = ablage->mimeData();
     ASSERT_NE(daten, nullptr);
     EXPECT_EQ(daten->text(), gridAsTabSeparated(grid));
-    EXPECT_EQ(daten->html(), gridAsHtmlTable(grid));
+    EXPECT_EQ(daten->html(), gridAsHtmlDocument(grid, "Summe: 12,5 und 3"));
 
     grid.setRow(2);
     copyCurrentCell(grid);

@@ -67,6 +67,20 @@ TEST_F(StringGrid, ClickSelectsAFreeCellAndDragSelectsABlock) {
     EXPECT_EQ(grid.selection(), QRect(1, 1, 3, 2)) << "headings and labels select nothing";
 }
 
+// A right press makes its cell current, as a left one does but never extending, so that the
+// context menu that follows acts on it; on a heading or label it changes nothing.
+TEST_F(StringGrid, ARightPressMakesItsCellCurrent) {
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(3, 4));
+    QTest::mouseClick(&grid, Qt::LeftButton, Qt::ShiftModifier, centre(2, 5));
+    ASSERT_EQ(grid.selection(), QRect(2, 4, 2, 2));
+    QTest::mouseClick(&grid, Qt::RightButton, Qt::ShiftModifier, centre(1, 2));
+    EXPECT_EQ(QPoint(grid.col(), grid.row()), QPoint(1, 2));
+    EXPECT_EQ(grid.selection(), QRect(1, 2, 1, 1));
+    QTest::mouseClick(&grid, Qt::RightButton, {}, centre(0, 6));
+    QTest::mouseClick(&grid, Qt::RightButton, {}, centre(3, 0));
+    EXPECT_EQ(QPoint(grid.col(), grid.row()), QPoint(1, 2));
+}
+
 TEST_F(StringGrid, ArrowKeysMoveWithinTheFreeCellsAndShiftExtends) {
     struct Step {
         Qt::Key key;
