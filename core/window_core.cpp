@@ -1,5 +1,7 @@
 #include "core/window_core.h"
 
+#include "core/separator_change.h"
+#include "decimal_separator.h"
 #include "entry_reader.h"
 #include "floating_point_fault.h"
 
@@ -99,4 +101,16 @@ void Fensterkern::Waehle(Groesse g, Optionsknopf knopf, const Eintragstexte& tex
         break;
     }
     Verlasse(g, texte);
+}
+
+Antwort Fensterkern::TrennerGeaendert(char trenner) {
+    return Ereignis([&] {
+        const char neu = TrennerOderPunkt(trenner);
+        SchreibeMitTrenner(ergebnisse_, Dezimaltrenner(), neu);
+        SetzeDezimaltrenner(neu);
+    });
+}
+
+char Fensterkern::Trenner() const {
+    return Dezimaltrenner();
 }
