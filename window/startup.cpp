@@ -26,7 +26,7 @@ int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& na
 
     TForm1 Form1;
     Form1.GebietsschemaGeaendert(DezimaltrennerDerUmgebung());
-    Form1.move(MittigAufDemBildschirm());
+    PlatziereAufDemBildschirm(Form1);
     Form1.show();
     if (nachDemZeigen)
         QTimer::singleShot(0, &Form1, [&] { nachDemZeigen(Form1); });
