@@ -1,5 +1,7 @@
 #include "core/window_core.h"
 
+#include "core/separator_change.h"
+#include "decimal_separator.h"
 #include "entry_reader.h"
 #include "floating_point_fault.h"
 
@@ -139,4 +141,15 @@ void Fensterkern::Waehle(Groesse g, Optionsknopf knopf) {
         t.anzeige.prozent = true;
         break;
     }
+}
+
+Antwort Fensterkern::TrennerGeaendert(char trenner) {
+    const char neu = TrennerOderPunkt(trenner);
+    SchreibeMitTrenner(ergebnisse_, Dezimaltrenner(), neu);
+    SetzeDezimaltrenner(neu);
+    return Antworte(std::nullopt);
+}
+
+char Fensterkern::Trenner() const {
+    return Dezimaltrenner();
 }

@@ -10,8 +10,9 @@
 #include <string>
 
 // The window's decisions, without a toolkit: what the entry fields, radio buttons and grids of
-// the two quantities do when the user acts. A view turns its toolkit's focus and click events
-// into the events below and shows each answer; the core keeps the window's state.
+// the two quantities do when the user acts. A view turns its toolkit's focus and click events,
+// and its platform's decimal separator, into the events below and shows each answer; the core
+// keeps the window's state.
 
 // The radio buttons of one quantity: its error source pair and its error kind pair.
 enum class Optionsknopf { Automatisch, Manuell, Absolut, Relativ };
@@ -76,12 +77,22 @@ public:
     // FeldVerlassen for `g`. The visibilities stay also when that refuses or faults.
     Antwort KnopfGewaehlt(Groesse g, Optionsknopf knopf, const Eintragstexte& texte);
 
+    // The decimal separator in force becomes `trenner`, as the platform gives it at start and
+    // on a change of its regional settings; a byte that cannot be a decimal mark counts as "."
+    // (TrennerOderPunkt). Every number text is written and read with it from now on, entries
+    // included, and every figure cell already written is spelt anew with it, digit for digit as
+    // it was, so that the grids never mix two marks and their working can read every cell.
+    // Hint, records and error controls stay as they were. Cannot fail.
+    Antwort TrennerGeaendert(char trenner);
+
     // The state: a grid's figure cells, a quantity's record (Groesse1, Groesse2; none until its
     // first accepted entry) and its selected error source and kind.
     const Zellen& Gitter(Ergebnisgitter gitter) const { return ergebnisse_[gitter]; }
     const std::optional<TGroesse>& Werte(Groesse g) const { return teil(g).werte; }
     Fehlerquelle Quelle(Groesse g) const { return teil(g).quelle; }
     Fehlerart Art(Groesse g) const { return teil(g).art; }
+    // The decimal separator in force: the mark of every number text in the grids.
+    char Trenner() const;
 
     // The working of the figures as the grids show them now.
     Erklaerungen Erklaerung() const { return Erklaerungen(ergebnisse_, eingaben_); }

@@ -13,7 +13,7 @@ export async function loadCoreEngine(options = {}) {
   const verlassen = aufruf("tovalinFieldLeft", ["number", "string", "string"]);
   const gewaehlt = aufruf("tovalinRadioSelected", ["string", "string", "string"]);
   const bilder = aufruf("tovalinPictures", []);
-  const trenner = kern.cwrap("tovalinSetDecimalSeparator", null, ["number"]);
+  const trenner = aufruf("tovalinSeparatorChanged", ["number"]);
   const antwort = (json) => {
     const ergebnis = JSON.parse(json);
     if (ergebnis === null) throw new RangeError("the core knows no such control");
@@ -23,7 +23,7 @@ export async function loadCoreEngine(options = {}) {
     fieldEntered: () => antwort(betreten()),
     fieldLeft: (quantity, valueText, errorText) => antwort(verlassen(quantity, valueText, errorText)),
     radioSelected: (button, valueText, errorText) => antwort(gewaehlt(button, valueText, errorText)),
-    setDecimalSeparator: (character) => trenner(character.charCodeAt(0)),
+    separatorChanged: (character) => antwort(trenner(character.charCodeAt(0))),
     // {imEinzeln: [[x0, y0, x1, y1, rgb], ...], ...}: the pictures' rectangles, painting order.
     pictures: () => JSON.parse(bilder()),
   };

@@ -2,8 +2,9 @@
 // desktop form passes on Qt's focus and click events, and shows what comes back; it decides
 // nothing itself. The decisions come from the window's core (core/, Fensterkern) compiled
 // to WebAssembly, whose binding (core_engine.js) connects through connectEngine(): fieldEntered is
-// FeldBetreten, fieldLeft FeldVerlassen, radioSelected KnopfGewaehlt. Until then, and for good
-// when the core fails to load, every event answers null and the page shows no results.
+// FeldBetreten, fieldLeft FeldVerlassen, radioSelected KnopfGewaehlt, separatorChanged
+// TrennerGeaendert. Until then, and for good when the core fails to load, every event answers
+// null and the page shows no results.
 //
 // An answer is a plain object:
 //   cells:      [{grid, col, row, text, working}], the grid cells whose text the event set; grid
@@ -15,16 +16,17 @@
 //               core's error field, "%" label and kind buttons)
 //   fault:      null, or the message of the floating-point fault that ended the event, without
 //               a period ("Gleitkommadivision durch Null"); the page's fault box adds it
+//   separator:  in the answer to separatorChanged only: the decimal separator now in force, the
+//               mark of every number text in the cells
 
 export const kWirdGeladen = "wird geladen";
 export const kNichtGeladen = "nicht geladen";
 export const kGeladen = "geladen";
 
-const kPflichtfunktionen = ["fieldEntered", "fieldLeft", "radioSelected", "setDecimalSeparator"];
+const kPflichtfunktionen = ["fieldEntered", "fieldLeft", "radioSelected", "separatorChanged"];
 
 let kern = null;
 let fehlgeschlagen = false;
-let trenner = ".";
 const beobachter = new Set();
 
 // "geladen" once an engine is connected; before, "wird geladen", or "nicht geladen" once its
@@ -40,8 +42,9 @@ export function onEngineStateChange(listener) {
 }
 
 // Takes the engine's binding: an object with the functions fieldEntered(), fieldLeft(quantity,
-// valueText, errorText), radioSelected(button, valueText, errorText), each giving an answer as
-// above, and setDecimalSeparator(character). Gives it the decimal separator in force.
+// valueText, errorText), radioSelected(button, valueText, errorText) and
+// separatorChanged(character), each giving an answer as above. The listeners hear of it at once,
+// so that the page can give the engine its decimal separator before any other event.
 // Throws TypeError, and stays as it was, when a function is missing.
 export function connectEngine(binding) {
   const fehlt = kPflichtfunktionen.filter((name) => typeof binding?.[name] !== "function");
@@ -49,7 +52,6 @@ export function connectEngine(binding) {
     throw new TypeError(`engine binding lacks ${fehlt.join(", ")}`);
   }
   kern = binding;
-  kern.setDecimalSeparator(trenner);
   for (const listener of beobachter) listener(engineState());
 }
 
@@ -59,10 +61,10 @@ export function engineFailed() {
   for (const listener of beobachter) listener(engineState());
 }
 
-// Takes one character; it writes and reads every number text from the next event on.
-export function setDecimalSeparator(character) {
-  trenner = character;
-  kern?.setDecimalSeparator(character);
+// The decimal separator of the browser's language is `character`, at the connection or after a
+// change: the engine takes it and answers with every cell spelt anew.
+export function separatorChanged(character) {
+  return kern ? kern.separatorChanged(character) : null;
 }
 
 // An entry field received the keyboard focus.

@@ -94,8 +94,10 @@ function zeigeKernzustand(zustand) {
   document.getElementById("Kernhinweis").hidden = zustand !== engine.kNichtGeladen;
 }
 
+// The browser's language gives the decimal separator; the engine keeps it, from the moment it
+// connects and after every change of the language, and the page shows its answer.
 function uebernimmDezimaltrenner() {
-  engine.setDecimalSeparator(browserDecimalSeparator());
+  zeige(engine.separatorChanged(browserDecimalSeparator()));
 }
 
 buildQuantityBox(document, 1);
@@ -106,8 +108,10 @@ showPage(document, document.getElementById("reiterEinzeln"));
 setUpFocusRules(document, fenster);
 setUpFaultBox();
 richteEreignisseEin();
-uebernimmDezimaltrenner();
 window.addEventListener("languagechange", uebernimmDezimaltrenner);
+engine.onEngineStateChange((zustand) => {
+  if (zustand === engine.kGeladen) uebernimmDezimaltrenner();
+});
 engine.onEngineStateChange(zeigeKernzustand);
 zeigeKernzustand(engine.engineState());
 

@@ -79,6 +79,10 @@ void TForm1::rbRel2Click(QObject*) {
     Waehle(Groesse::Zwei, Optionsknopf::Relativ);
 }
 
+void TForm1::GebietsschemaGeaendert(char trenner) {
+    Zeige(kern.TrennerGeaendert(trenner));
+}
+
 Eintragstexte TForm1::Texte(Groesse g) const {
     const bool eins = g == Groesse::Eins;
     return {(eins ? eGroesse1 : eGroesse2)->text().toStdString(),

@@ -5,6 +5,7 @@
 #include "controls/control_fonts.h"
 #include "controls/page_focus.h"
 #include "controls/radio_tab_stops.h"
+#include "controls/regional_settings.h"
 #include "controls/visible_entry.h"
 #include "illustrations/icon.h"
 #include "illustrations/pictures.h"
@@ -75,6 +76,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     FormCreate(this);
     VerbindeEreignisse();
+    // A change of the locale reaches the core through the window, which shows its answer.
+    new GebietsschemaWaechter([this](char trenner) { GebietsschemaGeaendert(trenner); }, this);
     MacheZugaenglich({{{{*GroupBox1, *Label3, *eGroesse1, *eFehler1, *Panel1, *rbAuto1, *rbMan1,
                          *rbAbs1, *rbRel1},
                         {*GroupBox2, *Label4, *eGroesse2, *eFehler2, *Panel3, *rbAuto2, *rbMan2,

@@ -23,6 +23,11 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
+    // The regional settings give the decimal point `trenner`, at start and on every change of
+    // the locale: the core takes it as the separator in force (TrennerGeaendert), and the window
+    // shows its answer with every figure cell written anew.
+    void GebietsschemaGeaendert(char trenner);
+
     // Paints the worksheet of the page in view onto `drucker` (ZeichneArbeitsblatt), without a
     // dialog: one page with the figures, or the pupil's page and then that one. Gives false when
     // the printer cannot be painted on.

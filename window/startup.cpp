@@ -16,7 +16,6 @@ int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& na
         std::fputs(missingDisplayLine(request, {}).c_str(), stderr);
         return 1;
     }
-    UebernimmDezimaltrenner();
 
     // The program reads no command line, Qt's own options included: Qt sees the program name only.
     int nurProgrammname = argc > 0 ? 1 : 0;
@@ -24,11 +23,10 @@ int StarteProgramm(int argc, char** argv, const std::function<void(TForm1&)>& na
     QApplication app(nurProgrammname, argv);
     guard.release();
     UebersetzeQtTexte(app);
-    GebietsschemaWaechter waechter;
-    app.installEventFilter(&waechter);
 
     TForm1 Form1;
-    Form1.move(MittigAufDemBildschirm());
+    Form1.GebietsschemaGeaendert(DezimaltrennerDerUmgebung());
+    PlatziereAufDemBildschirm(Form1);
     Form1.show();
     if (nachDemZeigen)
         QTimer::singleShot(0, &Form1, [&] { nachDemZeigen(Form1); });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -585,6 +586,174 @@ TEST_F(WindowCore, TheWorkingPageNotesEntriesItsFiguresDoNotShow) {
     Waehle(Groesse::Eins, Optionsknopf::Automatisch, "12,5", "a");
     EXPECT_EQ(hinweise(Ergebnisgitter::Einzeln, {{{"12,5", "a"}, {"-4", "0"}}}), Liste{});
     EXPECT_TRUE(kern.Erklaerung().Rechenweg(Ergebnisgitter::Summe).hinweise.empty());
+}
+
+// A text as it reads under another decimal mark: the same characters, `neu` for `alt`.
+std::string MitTrenner(std::string text, char alt, char neu) {
+    std::replace(text.begin(), text.end(), alt, neu);
+    return text;
+}
+
+// Entries of both quantities, each with its source and kind: value, entered error, buttons.
+struct Eintrag {
+    Groesse groesse;
+    std::string wert;
+    std::string fehler;
+    std::vector<Optionsknopf> knoepfe;
+};
+
+// Between them, cells with a comma, whole numbers, exponents both ways and "x".
+const std::vector<std::vector<Eintrag>> kEintragsfolgen = {
+    {{Groesse::Eins, kBeispielEingabe1, "0", {}}, {Groesse::Zwei, kBeispielEingabe2, "0", {}}},
+    {{Groesse::Eins, "0,00012345", "0", {}}},
+    {{Groesse::Eins, "123456789012345,5", "0,25", {Optionsknopf::Manuell}},
+     {Groesse::Zwei, "0,0000007", "2,5", {Optionsknopf::Manuell, Optionsknopf::Relativ}}},
+};
+
+// The separator changes while the grids are full: every cell is spelt with the new mark and
+// nothing else changes, not a digit; a core that had the new mark from the start shows the same
+// cells and the same working of its results, so the working reads every rewritten cell.
+TEST_F(WindowCore, ASeparatorChangeSpellsEveryCellAnewDigitForDigit) {
+    int folge = 0;
+    std::string gesehen; // of "x" and "E", which a change must leave as they are
+    for (const std::vector<Eintrag>& eintraege : kEintragsfolgen) {
+        SCOPED_TRACE("sequence " + std::to_string(++folge));
+        kern = Fensterkern();
+        Fensterkern vonAnfangAnPunkt;
+        const auto gib = [](Fensterkern& k, const Eintrag& e, char trenner) {
+            const Eintragstexte texte{MitTrenner(e.wert, ',', trenner),
+                                      MitTrenner(e.fehler, ',', trenner)};
+            k.FeldVerlassen(e.groesse, texte);
+            for (Optionsknopf knopf : e.knoepfe) {
+                k.KnopfGewaehlt(e.groesse, knopf, texte);
+            }
+        };
+        for (const Eintrag& e : eintraege) {
+            gib(kern, e, ',');
+        }
+        const auto vorher = AlleZellen();
+        for (const std::string& text : vorher) {
+            gesehen += text == "x" ? "x" : text.find('E') != std::string::npos ? "E" : "";
+        }
+        // A quantity never entered has no record, before and after.
+        const auto figuren = [&](Groesse g) {
+            const std::optional<TGroesse>& werte = kern.Werte(g);
+            return werte ? std::optional(InSpeicherfolge(*werte)) : std::nullopt;
+        };
+        const auto figuren1 = figuren(Groesse::Eins);
+        const auto figuren2 = figuren(Groesse::Zwei);
+        const Antwort zuvor = kern.FeldBetreten();
+
+        const Antwort antwort = kern.TrennerGeaendert('.');
+        EXPECT_EQ(kern.Trenner(), '.');
+        EXPECT_EQ(antwort.hinweis, zuvor.hinweis);
+        EXPECT_EQ(antwort.anzeige, zuvor.anzeige);
+        EXPECT_FALSE(antwort.fehlermeldung);
+        EXPECT_EQ(figuren(Groesse::Eins), figuren1);
+        EXPECT_EQ(figuren(Groesse::Zwei), figuren2);
+        const auto nachher = AlleZellen();
+        ASSERT_EQ(nachher.size(), vorher.size());
+        for (std::size_t i = 0; i < vorher.size(); ++i) {
+            EXPECT_EQ(nachher[i], MitTrenner(vorher[i], ',', '.')) << "cell " << i;
+        }
+        EXPECT_TRUE(std::ranges::any_of(vorher, [](const std::string& t) {
+            return t.find(',') != std::string::npos;
+        })) << "a sequence without a mark shows nothing";
+
+        for (const Eintrag& e : eintraege) {
+            gib(vonAnfangAnPunkt, e, '.');
+        }
+        for (Ergebnisgitter gitter : kErgebnisgitter) {
+            SCOPED_TRACE(int(gitter));
+            for (int spalte = 1; spalte < Spaltenzahl(gitter); ++spalte) {
+                for (int zeile = 1; zeile <= 7; ++zeile) {
+                    EXPECT_EQ(kern.Gitter(gitter).Lies(spalte, zeile),
+                              vonAnfangAnPunkt.Gitter(gitter).Lies(spalte, zeile));
+                }
+                EXPECT_EQ(kern.Erklaerung().ZuverlaessigeStellen(gitter, spalte),
+                          vonAnfangAnPunkt.Erklaerung().ZuverlaessigeStellen(gitter, spalte));
+            }
+            const Rechenwegseite seite = kern.Erklaerung().Rechenweg(gitter);
+            const Rechenwegseite erwartet = vonAnfangAnPunkt.Erklaerung().Rechenweg(gitter);
+            // The working of a quantity names its entry as typed, which no change re-spells.
+            if (gitter != Ergebnisgitter::Einzeln) {
+                EXPECT_EQ(seite.schritte, erwartet.schritte);
+            }
+            EXPECT_EQ(seite.zuverlaessig, erwartet.zuverlaessig);
+            ASSERT_EQ(seite.balken.size(), erwartet.balken.size());
+            for (std::size_t b = 0; b < seite.balken.size(); ++b) {
+                EXPECT_EQ(seite.balken[b].beschreibung, erwartet.balken[b].beschreibung);
+                EXPECT_EQ(seite.balken[b].wert, erwartet.balken[b].wert);
+            }
+        }
+
+        kern.TrennerGeaendert(',');
+        EXPECT_EQ(AlleZellen(), vorher) << "and back again";
+    }
+    EXPECT_NE(gesehen.find('x'), std::string::npos);
+    EXPECT_NE(gesehen.find('E'), std::string::npos);
+}
+
+TEST_F(WindowCore, TheWorkingOfARewrittenCellReadsItsNumbers) {
+    Verlasse(Groesse::Eins, kBeispielEingabe1);
+    Verlasse(Groesse::Zwei, kBeispielEingabe2);
+    kern.TrennerGeaendert('.');
+    EXPECT_EQ(kern.Erklaerung().Rechenweg(Ergebnisgitter::Produkt, kSpalteKombination, 4),
+              "Obere Grenze = O₁ · O₂ = 12.55 · 3.5 = 43.925");
+    EXPECT_EQ(kern.Erklaerung().ZuverlaessigeStellen(Ergebnisgitter::Produkt, kSpalteKombination),
+              "37.5 ± 6.4 → 38 ± 7; 31 ≤ x ≤ 45");
+}
+
+// Entries are read with the mark in force, in both directions of a change, and what they give
+// is written with it next to the cells written before.
+TEST_F(WindowCore, AfterASeparatorChangeEntriesAreReadWithTheNewMark) {
+    Verlasse(Groesse::Eins, kBeispielEingabe1);
+    kern.TrennerGeaendert('.');
+    EXPECT_EQ(Verlasse(Groesse::Zwei, "2,5").hinweis, kUngueltig);
+    EXPECT_EQ(Lies(Ergebnisgitter::Summe, 2), kLeer);
+    EXPECT_EQ(Verlasse(Groesse::Zwei, "2.5").hinweis, "");
+    EXPECT_EQ(kern.Werte(Groesse::Zwei)->AbsoluterFehler, 0.05);
+    EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination),
+              (Spaltentexte{"15", "0.1", "0.666666666666667", "15.1", "14.9", "0.2",
+                            "1.33333333333333"}));
+    EXPECT_EQ(Waehle(Groesse::Eins, Optionsknopf::Manuell, "12.5", "0,1").hinweis, kUngueltig);
+    EXPECT_EQ(Waehle(Groesse::Eins, Optionsknopf::Manuell, "12.5", "0.1").hinweis, "");
+    EXPECT_EQ(Lies(Ergebnisgitter::Einzeln, 1)[3], "12.6");
+
+    kern.TrennerGeaendert(',');
+    EXPECT_EQ(Lies(Ergebnisgitter::Einzeln, 1)[3], "12,6");
+    EXPECT_EQ(Verlasse(Groesse::Zwei, "2.5").hinweis, kUngueltig);
+    EXPECT_EQ(Verlasse(Groesse::Zwei, "2,5").hinweis, "");
+}
+
+// A byte that a number text could not tell from its digits, sign, exponent or blanks is no
+// decimal mark; "." stands in for it. Any other ASCII punctuation is taken as it comes.
+TEST_F(WindowCore, ASeparatorThatCannotBeADecimalMarkCountsAsAPoint) {
+    struct Fall {
+        char trenner;
+        char inKraft;
+    };
+    const Fall faelle[] = {
+        {'.', '.'},  {',', ','},  {';', ';'},    {'\'', '\''},      {'/', '/'},
+        {'_', '_'},  {'5', '.'},  {'0', '.'},    {'-', '.'},        {'+', '.'},
+        {'E', '.'},  {'e', '.'},  {'x', '.'},    {'I', '.'},        {' ', '.'},
+        {'\t', '.'}, {'\0', '.'}, {'\x7f', '.'}, {char(0xC3), '.'}, {char(0xAB), '.'},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(int(static_cast<unsigned char>(fall.trenner)));
+        kern = Fensterkern();
+        kern.TrennerGeaendert(',');
+        Verlasse(Groesse::Eins, "12,5");
+        const Antwort antwort = kern.TrennerGeaendert(fall.trenner);
+        EXPECT_FALSE(antwort.fehlermeldung);
+        EXPECT_EQ(kern.Trenner(), fall.inKraft);
+        const std::string zwoelfFuenf = std::string("12") + fall.inKraft + "5";
+        EXPECT_EQ(Lies(Ergebnisgitter::Einzeln, 1)[0], zwoelfFuenf);
+        EXPECT_EQ(Verlasse(Groesse::Zwei, zwoelfFuenf).hinweis, "");
+        EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination)[0], std::string("25"));
+        EXPECT_EQ(Lies(Ergebnisgitter::Summe, kSpalteKombination)[1],
+                  std::string("0") + fall.inKraft + "1");
+    }
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "controls/string_grid.h"
 #include "decimal_separator.h"
 #include "form1.h"
+#include "locale_environment.h"
 #include "shown_window_test.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -400,6 +403,46 @@ TEST_F(EntryHandling, UnderAPointLocaleDecimalsAreTypedWithAPoint) {
     Tab();
     EXPECT_EQ(Hinweis(), kUngueltig);
     EXPECT_EQ(Lies("sgEinzeln", 1), zwoelfKommaFuenf);
+}
+
+// The locale changes while the grids are full, as the platform tells the application: every
+// figure cell shows the same digits with the new mark, its working reads them, the hint stays,
+// and entries are typed with the new mark from then on.
+TEST_F(EntryHandling, ALocaleChangeWritesEveryCellAnewWithItsDecimalPoint) {
+    Klicke("rbMan2");
+    Eingabe("eGroesse1", "12,5");
+    Eingabe("eGroesse2", "3");
+    Eingabe("eFehler2", "0,5");
+    Tab();
+    const auto vorher = AlleZellen();
+    const QString hinweis = Hinweis();
+    ASSERT_EQ(Lies("sgProdukt", 3)[3], "43,925");
+
+    LocaleEnvironment schweiz("de_CH.UTF-8", std::nullopt, std::nullopt);
+    QEvent aenderung(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &aenderung);
+
+    auto erwartet = vorher;
+    for (QString& text : erwartet)
+        text.replace(',', '.');
+    EXPECT_EQ(AlleZellen(), erwartet);
+    EXPECT_EQ(Lies("sgProdukt", 3)[3], "43.925");
+    EXPECT_EQ(G("sgProdukt")->description(3, 4), "Obere Grenze = O₁ · O₂ = 12.55 · 3.5 = 43.925");
+    EXPECT_EQ(Hinweis(), hinweis);
+    EXPECT_TRUE(E("eFehler2")->isVisible());
+
+    Eingabe("eGroesse1", "2,5");
+    Tab();
+    EXPECT_EQ(Hinweis(), kUngueltig);
+    Eingabe("eGroesse1", "2.5");
+    Tab();
+    EXPECT_EQ(Hinweis(), "");
+    EXPECT_EQ(Lies("sgSumme", 3)[0], "5.5");
+
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &aenderung);
+    EXPECT_EQ(Lies("sgSumme", 3)[0], "5,5");
+    EXPECT_EQ(Lies("sgEinzeln", 1), (Spalte{"2,5", "0,05", "2", "2,55", "2,45", "0,1", "4"}));
 }
 
 TEST_F(EntryHandling, AHiddenErrorFieldIsNotJudgedInAutomaticMode) {

@@ -42,8 +42,8 @@ EMSCRIPTEN_KEEPALIVE const char* tovalinRadioSelected(const char* button, const 
     return keep(session().radioSelected(button, valueText, errorText));
 }
 
-EMSCRIPTEN_KEEPALIVE void tovalinSetDecimalSeparator(int separator) {
-    EngineSession::setDecimalSeparator(static_cast<char>(separator));
+EMSCRIPTEN_KEEPALIVE const char* tovalinSeparatorChanged(int separator) {
+    return keep(session().separatorChanged(static_cast<char>(separator)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tovalinPictures() {

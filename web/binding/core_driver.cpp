@@ -1,13 +1,13 @@
 // Plays event sequences through the window's core and prints each answer, so that a test can
 // compare another view of the core (the page) with the native build. Reads lines from standard
 // input, fields separated by a tab (texts hold neither tab nor line break):
-//   separator <c>                    the decimal separator from now on
+//   separator <c>                    the platform's decimal separator changes to <c>
 //   reset                            a fresh core, as at start
 //   entered                          an entry field gains the focus
 //   left <1|2> <value> <error>       the focus leaves a field of that quantity
 //   radio <button> <value> <error>   a radio button becomes selected ("rbMan1", ...)
-// Prints one line per event: the answer as JSON (engine_session.h). Exit code 1 with a message
-// for a line it cannot read.
+// Prints one line per event (every line but reset): the answer as JSON (engine_session.h). Exit
+// code 1 with a message for a line it cannot read.
 
 #include "engine_session.h"
 
@@ -38,7 +38,7 @@ int main() {
     for (int number = 1; std::getline(std::cin, line); ++number) {
         const std::vector<std::string> f = fields(line);
         if (f[0] == "separator" && f.size() == 2 && f[1].size() == 1) {
-            EngineSession::setDecimalSeparator(f[1][0]);
+            std::cout << session->separatorChanged(f[1][0]) << '\n';
         } else if (f[0] == "reset" && f.size() == 1) {
             session = std::make_unique<EngineSession>();
         } else if (f[0] == "entered" && f.size() == 1) {

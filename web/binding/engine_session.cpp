@@ -1,7 +1,6 @@
 #include "engine_session.h"
 
 #include "core/picture_data.h"
-#include "decimal_separator.h"
 
 #include <array>
 #include <cstdio>
@@ -105,8 +104,12 @@ std::string EngineSession::radioSelected(std::string_view button, std::string_vi
     return "null";
 }
 
-void EngineSession::setDecimalSeparator(char separator) {
-    SetzeDezimaltrenner(separator);
+std::string EngineSession::separatorChanged(char separator) {
+    std::string out = answer(core_.TrennerGeaendert(separator));
+    out.pop_back(); // the answer's closing brace
+    out += ",\"separator\":";
+    appendJsonString(out, std::string(1, core_.Trenner()));
+    return out + '}';
 }
 
 std::string EngineSession::pictures() {

@@ -25,8 +25,11 @@ public:
     std::string radioSelected(std::string_view button, std::string_view valueText,
                               std::string_view errorText);
 
-    // Every number text from the next event on is written and read with `separator`.
-    static void setDecimalSeparator(char separator);
+    // The platform's decimal separator becomes `separator` (Fensterkern::TrennerGeaendert; a
+    // byte that cannot be one counts as "."): every number text is written and read with the
+    // mark now in force, and every cell of the answer is spelt with it. The answer as above,
+    // with "separator": that mark.
+    std::string separatorChanged(char separator);
 
     // The pictures beneath the grids: {"imEinzeln": [[x0, y0, x1, y1, rgb], ...], ...}, the
     // rectangles (inclusive pixel ranges) in painting order, each later one painted over the

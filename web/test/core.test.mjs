@@ -111,6 +111,29 @@ describe("the page's core", () => {
     });
   }
 
+  test("a change of the browser's language spells every cell anew, as the core does", async () => {
+    const page = await openPage(site);
+    await tippe(page, ["Tab", "Tab", "12,5", "Tab", "Tab", "3", "Tab"]);
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, "language", { get: () => "de-CH", configurable: true });
+      window.dispatchEvent(new Event("languagechange"));
+    });
+    const bisher = [["separator", ","], ["entered"], ["left", 1, "12,5", "0"], ["entered"],
+      ["left", 2, "3", "0"], ["separator", "."]];
+    const erwartet = playNative(bisher).at(-1);
+    assert.equal(erwartet.separator, ".");
+    assert.deepEqual(await pageState(page), shownState(erwartet));
+    assert.equal(await zelle(page, "sgProdukt", 3, 4), "43.925");
+    // From now on the entries are read with the new mark.
+    await page.locator("#eGroesse2").click();
+    await page.keyboard.press("Control+A");
+    await tippe(page, ["2.5", "Tab"]);
+    const danach = playNative([...bisher, ["entered"], ["left", 2, "2.5", "0"]]).at(-1);
+    assert.deepEqual(await pageState(page), shownState(danach));
+    assert.equal(await zelle(page, "sgSumme", 3, 1), "15");
+    await page.context().close();
+  });
+
   test("de-CH reads and writes \".\" and refuses \",\", as the core under that separator", async () => {
     const page = await openPage(site, { locale: "de-CH" });
     await tippe(page, ["Tab", "Tab", "12,5", "Tab"]);

@@ -17,8 +17,9 @@ const kSchritte = 8;
 const kSeed = 0x70a1;
 const kJeAufruf = 100;
 
-// Runs in the page: plays `anzahl` sequences from `seed` on, each from a fresh core. Gives for
-// each its separator, the engine calls the page made, and after each step what the page showed.
+// Runs in the page: plays `anzahl` sequences from `seed` on, each from a fresh core under a
+// separator of its own. Gives for each the engine calls the page made, its separator changes
+// among them, and after each step what the page showed.
 async function spieleFolgen({ seed, anzahl, schritte, lies }) {
   const liesZustand = eval(`(${lies})`);
   const engine = await import("./engine.js");
@@ -73,15 +74,18 @@ async function spieleFolgen({ seed, anzahl, schritte, lies }) {
       element(`rbAbs${n}`).checked = true;
     }
     const trenner = wahl([",", "."]);
-    engine.setDecimalSeparator(trenner);
     const kern = await loadCoreEngine();
     const aufrufe = [];
+    // The page gives the engine the language's separator as it connects; this sequence's own
+    // comes after it, as a change of the language would.
     engine.connectEngine({
       ...kern,
       fieldEntered() { aufrufe.push(["entered"]); return kern.fieldEntered(); },
       fieldLeft(q, w, e) { aufrufe.push(["left", q, w, e]); return kern.fieldLeft(q, w, e); },
       radioSelected(k, w, e) { aufrufe.push(["radio", k, w, e]); return kern.radioSelected(k, w, e); },
+      separatorChanged(c) { aufrufe.push(["separator", c]); return kern.separatorChanged(c); },
     });
+    engine.separatorChanged(trenner);
     const bilder = [];
     for (let s = 0; s < schritte; ++s) {
       const felder = ["eGroesse1", "eGroesse2", "eFehler1", "eFehler2"].map(element).filter(sichtbar);
@@ -110,7 +114,7 @@ async function spieleFolgen({ seed, anzahl, schritte, lies }) {
       await schliesseBoxen(meldungen);
       bilder.push({ aufrufe: aufrufe.length, meldungen, zustand: liesZustand() });
     }
-    folgen.push({ trenner, aufrufe, bilder });
+    folgen.push({ aufrufe, bilder });
   }
   return folgen;
 }
@@ -122,7 +126,7 @@ test(`${kFolgen} random event sequences: the page shows what the native core giv
     folgen.push(...await page.evaluate(spieleFolgen, { seed: kSeed + erste,
       anzahl: Math.min(kJeAufruf, kFolgen - erste), schritte: kSchritte, lies: readPageState.toString() }));
   }
-  const ereignisse = folgen.flatMap(({ trenner, aufrufe }) => [["reset"], ["separator", trenner], ...aufrufe]);
+  const ereignisse = folgen.flatMap(({ aufrufe }) => [["reset"], ...aufrufe]);
   const antworten = playNative(ereignisse);
   assert.equal(antworten.length, folgen.reduce((summe, { aufrufe }) => summe + aufrufe.length, 0));
 

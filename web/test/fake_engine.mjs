@@ -3,8 +3,9 @@
 // answers a test scripts for it.
 //
 // A script maps a call to its answer: {fieldEntered: answer, fieldLeft: {1: answer, 2: answer},
-// radioSelected: {rbMan1: answer, ...}}; an answer left out is {status: "", cells: [],
-// visibility: {}, fault: null}.
+// radioSelected: {rbMan1: answer, ...}, separatorChanged: {",": answer, ...}}; an answer left
+// out is {status: "", cells: [], visibility: {}, fault: null}. The separators the engine was
+// given are in window.trenner.
 
 export async function connectFakeEngine(page, script = {}) {
   await page.evaluate(async (drehbuch) => {
@@ -25,8 +26,9 @@ export async function connectFakeEngine(page, script = {}) {
         window.aufrufe.push(["radioSelected", button, valueText, errorText]);
         return drehbuch.radioSelected?.[button] ?? leer;
       },
-      setDecimalSeparator(character) {
+      separatorChanged(character) {
         window.trenner.push(character);
+        return drehbuch.separatorChanged?.[character] ?? leer;
       },
     });
   }, script);

@@ -1,5 +1,5 @@
 // The decimal separator comes from the browser's language, as the desktop's comes from the
-// regional settings, and reaches the engine before its first event.
+// regional settings, and reaches the engine as its first event once it has connected.
 
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
@@ -37,14 +37,18 @@ test("a language the browser cannot read gives \".\"", async () => {
   await page.context().close();
 });
 
-test("a change of the browser's language reaches the engine from the next event on", async () => {
+test("a change of the browser's language goes to the engine, and the page shows its answer", async () => {
   const page = await openPage(site);
-  await connectFakeEngine(page);
-  const trenner = await page.evaluate(() => {
+  const neu = { status: "", visibility: {}, fault: null, separator: ".",
+    cells: [{ grid: "sgSumme", col: 3, row: 1, text: "15.5", working: "Größe = G₁ + G₂ = 12.5 + 3 = 15.5" }] };
+  await connectFakeEngine(page, { separatorChanged: { ".": neu } });
+  const [trenner, zelle] = await page.evaluate(() => {
     Object.defineProperty(navigator, "language", { get: () => "de-CH", configurable: true });
     window.dispatchEvent(new Event("languagechange"));
-    return window.trenner;
+    const td = document.getElementById("sgSumme").rows[1].cells[3];
+    return [window.trenner, [td.textContent, td.title]];
   });
   assert.deepEqual(trenner, [",", "."]);
+  assert.deepEqual(zelle, ["15.5", "Größe = G₁ + G₂ = 12.5 + 3 = 15.5"]);
   await page.context().close();
 });

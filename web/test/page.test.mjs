@@ -311,7 +311,7 @@ describe("engine", () => {
       }
       return null;
     });
-    assert.deepEqual(ergebnis, ["TypeError", "engine binding lacks radioSelected, setDecimalSeparator",
+    assert.deepEqual(ergebnis, ["TypeError", "engine binding lacks radioSelected, separatorChanged",
       "geladen"]);
     await page.context().close();
   });

@@ -1,10 +1,9 @@
 #include "regional_settings.h"
 
-#include "decimal_separator.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
+#include <utility>
 
 namespace {
 
@@ -31,12 +30,14 @@ char DezimaltrennerDerUmgebung() {
     return kFallbackSeparator;
 }
 
-void UebernimmDezimaltrenner() {
-    SetzeDezimaltrenner(DezimaltrennerDerUmgebung());
+GebietsschemaWaechter::GebietsschemaWaechter(std::function<void(char)> geaendert, QObject* parent)
+    : QObject(parent), geaendert_(std::move(geaendert)) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 bool GebietsschemaWaechter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
-        UebernimmDezimaltrenner();
+        geaendert_(DezimaltrennerDerUmgebung());
     return QObject::eventFilter(watched, event);
 }

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
-// The decimal separator of the user's numeric locale, the one setting the program follows.
+// The decimal separator of the user's numeric locale, the one setting the program follows, and
+// the watch on its changes.
 
 // Gives the decimal point of the locale `name` (for example "de_DE.UTF-8") as one byte; "." when
 // the name is empty or unknown (Qt's C locale) or its decimal point is not a single byte.
@@ -13,17 +15,18 @@ char DezimaltrennerDesGebietsschemas(const QString& name);
 // of LC_ALL, LC_NUMERIC and LANG; "." when all three are empty or unset.
 char DezimaltrennerDerUmgebung();
 
-// Makes the environment's decimal point the separator of all number texts (SetzeDezimaltrenner).
-void UebernimmDezimaltrenner();
-
-// Reads the separator again whenever the application receives QEvent::LocaleChange. Install on
-// the application object.
+// Gives the environment's decimal point (DezimaltrennerDerUmgebung) to `geaendert` whenever the
+// application receives QEvent::LocaleChange. Installs itself on the application object when
+// made; `geaendert` is the view's way to the core, which alone sets the separator.
 class GebietsschemaWaechter : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    GebietsschemaWaechter(std::function<void(char)> geaendert, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(char)> geaendert_;
 };

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 QPoint MitteFuer(QSize bildschirm) {
@@ -9,9 +10,22 @@ QPoint MitteFuer(QSize bildschirm) {
     return {std::max(0, rest.width() / 2), std::max(0, rest.height() / 2)};
 }
 
-QPoint MittigAufDemBildschirm() {
+QRect FensterFuer(QRect bildschirm, QRect frei) {
+    if (kAeussereFenstergroesse.width() <= frei.width() &&
+        kAeussereFenstergroesse.height() <= frei.height())
+        return {bildschirm.topLeft() + MitteFuer(bildschirm.size()), kAeussereFenstergroesse};
+    const QSize groesse = kAeussereFenstergroesse.boundedTo(frei.size());
+    const QSize rest = frei.size() - groesse;
+    return {frei.topLeft() + QPoint(rest.width() / 2, rest.height() / 2), groesse};
+}
+
+void PlatziereAufDemBildschirm(QWidget& fenster) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return {0, 0};
-    return screen->geometry().topLeft() + MitteFuer(screen->geometry().size());
+        return;
+    const QRect lage = FensterFuer(screen->geometry(), screen->availableGeometry());
+    const QSize fehlt = kAeussereFenstergroesse - lage.size();
+    if (!fehlt.isNull())
+        fenster.resize(fenster.size() - fehlt);
+    fenster.move(lage.topLeft());
 }

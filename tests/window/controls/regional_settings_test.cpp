@@ -1,41 +1,14 @@
 #include "controls/regional_settings.h"
-#include "decimal_separator.h"
+#include "locale_environment.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
-
-// Sets the three locale variables for one test and puts the old values back afterwards;
-// nullopt leaves a variable unset.
-class LocaleEnvironment {
-public:
-    LocaleEnvironment(std::optional<QByteArray> lcAll, std::optional<QByteArray> lcNumeric,
-                      std::optional<QByteArray> lang) {
-        Set("LC_ALL", lcAll);
-        Set("LC_NUMERIC", lcNumeric);
-        Set("LANG", lang);
-    }
-    ~LocaleEnvironment() {
-        for (const Saved& s : saved_)
-            s.value ? qputenv(s.name, *s.value) : qunsetenv(s.name);
-        SetzeDezimaltrenner('.');
-    }
-
-private:
-    struct Saved {
-        const char* name;
-        std::optional<QByteArray> value;
-    };
-    void Set(const char* name, const std::optional<QByteArray>& value) {
-        saved_.push_back(
-            {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
-        value ? qputenv(name, *value) : qunsetenv(name);
-    }
-    std::vector<Saved> saved_;
-};
 
 struct NameCase {
     const char* name;
@@ -87,28 +60,26 @@ TEST(RegionalSettings, FirstNonEmptyOfLcAllLcNumericLang) {
     }
 }
 
-TEST(RegionalSettings, TakingOverSetsTheSharedSeparator) {
-    LocaleEnvironment environment(std::nullopt, std::nullopt, "de_DE.UTF-8");
-    SetzeDezimaltrenner('.');
-    UebernimmDezimaltrenner();
-    EXPECT_EQ(Dezimaltrenner(), ',');
-}
-
+// The watcher only reads and hands on: the separator is the core's to set.
 TEST(RegionalSettings, LocaleChangeOfTheApplicationReadsTheSeparatorAgain) {
     LocaleEnvironment environment(std::nullopt, std::nullopt, "C");
-    GebietsschemaWaechter waechter;
-    QCoreApplication::instance()->installEventFilter(&waechter);
-    UebernimmDezimaltrenner();
-    ASSERT_EQ(Dezimaltrenner(), '.');
+    std::vector<char> gegeben;
+    auto waechter = std::make_unique<GebietsschemaWaechter>(
+        [&](char trenner) { gegeben.push_back(trenner); }, nullptr);
 
     qputenv("LANG", "de_DE.UTF-8");
     QObject other;
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&other, &change);
-    EXPECT_EQ(Dezimaltrenner(), '.') << "only the application's own change counts";
+    EXPECT_TRUE(gegeben.empty()) << "only the application's own change counts";
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    EXPECT_EQ(Dezimaltrenner(), ',');
-    QCoreApplication::instance()->removeEventFilter(&waechter);
+    qputenv("LANG", "de_CH.UTF-8");
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(gegeben, (std::vector<char>{',', '.'}));
+
+    waechter.reset();
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(gegeben.size(), 2u) << "a watcher gone hears nothing";
 }
 
 } // namespace
