@@ -62,12 +62,13 @@ public:
     // FeldVerlassen for `g`. The visibilities stay also when that refuses or faults.
     Antwort KnopfGewaehlt(Groesse g, Optionsknopf knopf, const Eintragstexte& texte);
 
-    // The state: a grid's figure cells, a quantity's record (Groesse1, Groesse2) and its selected
-    // error source and kind.
+    // The state: a grid's figure cells, a quantity's record (Groesse1, Groesse2), its selected
+    // error source and kind and which of its error controls are shown.
     const Zellen& Gitter(Ergebnisgitter gitter) const { return ergebnisse_[gitter]; }
     const TGroesse& Werte(Groesse g) const { return teil(g).werte; }
     Fehlerquelle Quelle(Groesse g) const { return teil(g).quelle; }
     Fehlerart Art(Groesse g) const { return teil(g).art; }
+    const Fehleranzeige& Anzeige(Groesse g) const { return teil(g).anzeige; }
 
     // The working of the figures as the grids show them now.
     Erklaerungen Erklaerung() const { return Erklaerungen(ergebnisse_, eingaben_); }
