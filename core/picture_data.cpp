@@ -1,5 +1,7 @@
 #include "core/picture_data.h"
 
+#include "core/window_texts.h"
+
 #include <initializer_list>
 
 namespace {
@@ -143,15 +145,19 @@ std::vector<Bildflaeche> Flaechen(Schaubild bild) {
 }
 
 const char* Bildname(Schaubild bild) {
+    Ergebnisgitter seite = Ergebnisgitter::Einzeln;
     switch (bild) {
     case Schaubild::Einzeln:
-        return "imEinzeln";
+        break;
     case Schaubild::Summe:
-        return "imSumme";
+        seite = Ergebnisgitter::Summe;
+        break;
     case Schaubild::Differenz:
-        return "imDifferenz";
+        seite = Ergebnisgitter::Differenz;
+        break;
     case Schaubild::Produkt:
-        return "imProdukt";
+        seite = Ergebnisgitter::Produkt;
+        break;
     }
-    return "";
+    return kBlattnamen[std::size_t(seite)].bild;
 }

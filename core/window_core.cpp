@@ -1,6 +1,7 @@
 #include "core/window_core.h"
 
 #include "core/separator_change.h"
+#include "core/window_texts.h"
 #include "decimal_separator.h"
 #include "entry_reader.h"
 #include "floating_point_fault.h"

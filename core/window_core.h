@@ -86,11 +86,13 @@ public:
     Antwort TrennerGeaendert(char trenner);
 
     // The state: a grid's figure cells, a quantity's record (Groesse1, Groesse2; none until its
-    // first accepted entry) and its selected error source and kind.
+    // first accepted entry), its selected error source and kind and which of its error controls
+    // are shown.
     const Zellen& Gitter(Ergebnisgitter gitter) const { return ergebnisse_[gitter]; }
     const std::optional<TGroesse>& Werte(Groesse g) const { return teil(g).werte; }
     Fehlerquelle Quelle(Groesse g) const { return teil(g).quelle; }
     Fehlerart Art(Groesse g) const { return teil(g).art; }
+    const Fehleranzeige& Anzeige(Groesse g) const { return teil(g).anzeige; }
     // The decimal separator in force: the mark of every number text in the grids.
     char Trenner() const;
 

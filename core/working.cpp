@@ -1,5 +1,6 @@
 #include "core/working.h"
 
+#include "core/window_texts.h"
 #include "decimal_rounding.h"
 #include "decimal_separator.h"
 #include "grid_rows.h"
@@ -26,22 +27,6 @@ std::optional<Rechenart> RechenartVon(Ergebnisgitter gitter) {
         return Rechenart::Quotient;
     }
     return std::nullopt;
-}
-
-const char* Ergebnisname(Ergebnisgitter gitter) {
-    switch (gitter) {
-    case Ergebnisgitter::Einzeln:
-        return "Größe 1";
-    case Ergebnisgitter::Summe:
-        return "Summe";
-    case Ergebnisgitter::Differenz:
-        return "Differenz";
-    case Ergebnisgitter::Produkt:
-        return "Produkt";
-    case Ergebnisgitter::Quotient:
-        return "Quotient";
-    }
-    return "";
 }
 
 // The number of a cell text, or nothing when it shows none ("", "x") or leaves the extended
@@ -91,10 +76,6 @@ std::string Schritt(std::string rechenweg, int zeile) {
 
 } // namespace
 
-std::string Groessenname(Groesse g) {
-    return "Größe " + std::to_string(Spalte(g));
-}
-
 std::string Erklaerungen::Rechenweg(Ergebnisgitter gitter, int spalte, int zeile) const {
     const Zellen& zellen = ergebnisse_[gitter];
     const std::optional<Rechenart> rechenart = RechenartVon(gitter);
@@ -122,7 +103,7 @@ Rechenwegseite Erklaerungen::Rechenweg(Ergebnisgitter gitter) const {
     const bool einzeln = gitter == Ergebnisgitter::Einzeln;
     const int ergebnis = einzeln ? 1 : kSpalteKombination;
     Rechenwegseite seite;
-    seite.titel = std::string("Rechenweg: ") + Ergebnisname(gitter);
+    seite.titel = "Rechenweg: " + Ergebnisname(gitter);
 
     std::vector<std::pair<int, std::string>> spalten = {{1, Groessenname(Groesse::Eins)}};
     if (!einzeln) {
@@ -142,7 +123,7 @@ Rechenwegseite Erklaerungen::Rechenweg(Ergebnisgitter gitter) const {
         }
     }
     if (seite.schritte.empty()) {
-        seite.schritte.push_back(std::string(Ergebnisname(gitter)) +
+        seite.schritte.push_back(Ergebnisname(gitter) +
                                  ": noch nichts berechnet. Eine Größe eingeben und das Feld mit "
                                  "der Tab-Taste verlassen.");
     }

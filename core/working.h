@@ -42,9 +42,6 @@ struct Rechenwegseite {
     std::vector<std::string> hinweise;
 };
 
-// "Größe 1", "Größe 2".
-std::string Groessenname(Groesse g);
-
 // The working of the figures as the grids show them, for the grids `ergebnisse` and the last
 // accepted entry of each quantity (`eingaben`, by Groesse; none before the first). It keeps
 // references to both, so it lives no longer than they do. None of its functions throws.

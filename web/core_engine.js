@@ -2,6 +2,8 @@
 // the binding that engine.js takes: each call goes to the core, each answer comes back as the
 // plain object engine.js describes, each cell with its working (the tooltip of the desktop).
 
+import { coreRules } from "./core_rules.js";
+
 // Gives the binding once the core is compiled; rejects when the loader or the .wasm cannot be
 // fetched or compiled (the loader is imported here, not above, so that the page can say so).
 // `options` go to the loader (wasmBinary, to give it the bytes without a fetch).
@@ -26,5 +28,7 @@ export async function loadCoreEngine(options = {}) {
     separatorChanged: (character) => antwort(trenner(character.charCodeAt(0))),
     // {imEinzeln: [[x0, y0, x1, y1, rgb], ...], ...}: the pictures' rectangles, painting order.
     pictures: () => JSON.parse(bilder()),
+    // The rules of the entry fields and the fault box (core_rules.js).
+    rules: coreRules(kern),
   };
 }

@@ -1,68 +1,83 @@
 // The fault box: the modal message box that shows a floating-point fault's message with one
-// "OK" button, as the desktop's application object does for a fault that ends an event.
+// "OK" button, as the desktop's application object does for a fault that ends an event. Its text
+// and the order in which boxes open and the steps that wait for them run are the core's
+// (core_rules.js), as the desktop's are.
 
-const kPunkt = ".".charCodeAt(0);
+import { kLayout } from "./window_layout.js";
 
-// Takes a fault's message; gives the text its box shows: the message, with a period added when
-// it is not empty and its last character's code lies above that of ".".
-export function faultText(message) {
-  return message.length > 0 && message.charCodeAt(message.length - 1) > kPunkt
-    ? `${message}.`
-    : message;
-}
-
-const warteschlange = [];
-const nachDenMeldungen = [];
-let geplant = false;
-let offen = false;
+// The core's rules, once it has loaded; until then no fault can come.
+let regeln = null;
+// The steps that wait for the boxes, by the number the core knows them by.
+const schritte = new Map();
+let naechsteNummer = 0;
 
 function dialog() {
   return document.getElementById("Fehlerfenster");
 }
 
-function oeffneNaechste() {
-  geplant = false;
-  if (offen || warteschlange.length === 0) return;
+// Takes the core's turns until a box is to be shown or nothing is left.
+function weiter() {
+  for (let zug = regeln.nextFaultTurn(); zug; zug = regeln.nextFaultTurn()) {
+    if ("box" in zug) {
+      oeffne(zug.box);
+      return;
+    }
+    const schritt = schritte.get(zug.step);
+    schritte.delete(zug.step);
+    schritt();
+  }
+}
+
+function oeffne(text) {
   const fenster = dialog();
   const vorher = document.activeElement;
-  document.getElementById("Fehlertext").textContent = faultText(warteschlange.shift());
-  offen = true;
+  document.getElementById("Fehlertext").textContent = text;
   fenster.addEventListener("close", () => {
-    offen = false;
     // Back to the control that had the focus, as after the desktop's box.
     if (vorher instanceof HTMLElement && vorher.isConnected) vorher.focus();
-    oeffneNaechste();
-    if (!faultPending()) {
-      for (const schritt of nachDenMeldungen.splice(0)) schritt();
-    }
+    weiter();
   }, { once: true });
   fenster.showModal();
   document.getElementById("FehlerOK").focus();
 }
 
+// Takes the core's rules (core_rules.js); call once the core has loaded.
+export function connectFaultBox(kernregeln) {
+  regeln = kernregeln;
+}
+
+// Takes a fault's message; gives the text its box shows (the core's rule: a period is added
+// when the message is not empty and its last character's code lies above that of ".").
+export function faultText(message) {
+  return regeln.faultText(message);
+}
+
 // Queues the box for `message`: it opens once the event that raised the fault, a focus move
 // included, has been handled to its end, and after the boxes queued before it have closed.
 export function reportFault(message) {
-  warteschlange.push(message);
-  if (!geplant && !offen) {
-    geplant = true;
-    setTimeout(oeffneNaechste, 0);
-  }
+  if (regeln.faultReported(message)) setTimeout(weiter, 0);
 }
 
 // True while a queued box has not opened yet or a box is open.
 export function faultPending() {
-  return geplant || offen;
+  return regeln?.faultPending() ?? false;
 }
 
 // Runs `schritt` at once when no box is queued or open; else once every such box has closed, in
 // the order of the calls.
 export function afterFaults(schritt) {
-  if (faultPending()) nachDenMeldungen.push(schritt);
-  else schritt();
+  if (!regeln) {
+    schritt();
+    return;
+  }
+  const nummer = naechsteNummer++;
+  if (regeln.afterFaults(nummer)) schritt();
+  else schritte.set(nummer, schritt);
 }
 
-// Wires the box's button; call once when the page is built.
+// Gives the box its caption, the window's, and wires its button; call once when the page is
+// built.
 export function setUpFaultBox() {
+  document.getElementById("Fehlertitel").textContent = kLayout.texts[kLayout.window].text;
   document.getElementById("FehlerOK").addEventListener("click", () => dialog().close());
 }

@@ -1,13 +1,9 @@
 // The desktop window's keyboard and mouse focus rules, which a browser does not give by itself:
-// Tab and Shift+Tab cycle through the window's tab stops in its own order; the arrow keys on a
+// Tab and Shift+Tab cycle through the window's tab stops in the core's order; the arrow keys on a
 // radio button run through the controls of its parent; the page control's tabs change pages;
 // a press where no control is keeps the focus where it is.
 
-const kTabfolge = [
-  "@reiter", "@gitter",
-  "eGroesse1", "rbAbs1", "rbRel1", "eFehler1", "rbAuto1", "rbMan1",
-  "eGroesse2", "rbAbs2", "rbRel2", "eFehler2", "rbAuto2", "rbMan2",
-];
+import { kLayout } from "./window_layout.js";
 
 // What takes the focus in the window: entry fields, radio buttons, grids, the page control's tabs.
 export const kControls = "input, table, [role=tab]";
@@ -21,15 +17,11 @@ function aktiverReiter(dokument) {
   return dokument.querySelector('#Reiter [aria-selected="true"]');
 }
 
+// The core's tab order, the page control standing for its active tab; the grids of the hidden
+// pages are no tab stops, as they are hidden.
 function tabfolge(dokument) {
-  return kTabfolge.map((name) => {
-    if (name === "@reiter") return aktiverReiter(dokument);
-    if (name === "@gitter") {
-      return dokument.getElementById(aktiverReiter(dokument).getAttribute("aria-controls"))
-        .querySelector("table");
-    }
-    return dokument.getElementById(name);
-  });
+  return kLayout.tabOrder.map((name) =>
+    name === kLayout.pageControl ? aktiverReiter(dokument) : dokument.getElementById(name));
 }
 
 // Only the selected button of a radio group is a tab stop.

@@ -5,27 +5,30 @@
 import { loadCoreEngine } from "./core_engine.js";
 import { browserDecimalSeparator } from "./decimal_separator.js";
 import * as engine from "./engine.js";
-import { afterFaults, faultPending, reportFault, setUpFaultBox } from "./fault_box.js";
+import {
+  afterFaults, connectFaultBox, faultPending, reportFault, setUpFaultBox,
+} from "./fault_box.js";
 import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
 import { buildGrids, setCell } from "./grids.js";
 import { drawPictures } from "./pictures.js";
 import { buildQuantityBox } from "./quantity_box.js";
-import { keepVisible } from "./visible_entry.js";
+import { connectVisibleRule, keepVisible } from "./visible_entry.js";
+import { kLayout } from "./window_layout.js";
+import { buildWindow } from "./window_markup.js";
 
-const fenster = document.getElementById("Form1");
+const fenster = document.getElementById(kLayout.window);
 const hinweisfeld = document.getElementById("Hinweisfeld");
 
 // The error controls whose visibility the engine decides.
-const kSichtbarkeit = new Set(
-  ["eFehler", "Label", "rbAbs", "rbRel"].flatMap((name) => [`${name}1`, `${name}2`]));
+const kSichtbarkeit = new Set(Object.keys(kLayout.shown));
 
 const istEingabefeld = (element) => element?.classList?.contains("eingabe") ?? false;
 const istSteuerelement = (element) =>
   element instanceof HTMLElement && fenster.contains(element) && element.matches(kControls);
 
 function texteDerGroesse(nummer) {
-  return [document.getElementById(`eGroesse${nummer}`).value,
-    document.getElementById(`eFehler${nummer}`).value];
+  const { value, error } = kLayout.quantities[nummer - 1];
+  return [document.getElementById(value).value, document.getElementById(error).value];
 }
 
 function setzeSichtbar(name, sichtbar) {
@@ -83,7 +86,7 @@ function richteEreignisseEin() {
     });
     knopf.addEventListener("change", () => {
       if (!knopf.checked) return;
-      const nummer = Number(knopf.id.at(-1));
+      const nummer = Number(knopf.dataset.groesse);
       zeige(engine.radioSelected(knopf.id, ...texteDerGroesse(nummer)));
     });
   }
@@ -100,11 +103,14 @@ function uebernimmDezimaltrenner() {
   zeige(engine.separatorChanged(browserDecimalSeparator()));
 }
 
+buildWindow(document);
 buildQuantityBox(document, 1);
 buildQuantityBox(document, 2);
 buildGrids(document);
 for (const feld of fenster.querySelectorAll(".eingabe")) keepVisible(feld);
-showPage(document, document.getElementById("reiterEinzeln"));
+// The first page is shown at start, and its tab has the focus, as in the desktop window.
+const start = document.querySelector('#Reiter [role="tab"]');
+showPage(document, start);
 setUpFocusRules(document, fenster);
 setUpFaultBox();
 richteEreignisseEin();
@@ -117,6 +123,9 @@ zeigeKernzustand(engine.engineState());
 
 loadCoreEngine().then((kern) => {
   drawPictures(document, kern.pictures());
+  // The rules first: the page counts as loaded once the engine is connected.
+  connectVisibleRule(kern.rules.visibleText);
+  connectFaultBox(kern.rules);
   engine.connectEngine(kern);
   // For bench/web: the page takes entries from here on.
   performance.mark("tovalin-bereit");
@@ -125,8 +134,6 @@ loadCoreEngine().then((kern) => {
   engine.engineFailed();
 });
 
-// The focus starts on the page control, as in the desktop window.
-const start = document.getElementById("reiterEinzeln");
 start.focus();
 fensterfokus = start;
 

@@ -1,17 +1,9 @@
 // The group box of one quantity: its value field, its error field with the "%" label, the
-// absolute/relative pair and, in a panel of their own, the automatic/manual pair. Each control
-// is named as in the desktop window, its name beginning with the group box's caption.
+// absolute/relative pair and, in a panel of their own, the automatic/manual pair, each with the
+// core's name, texts and start state (window_layout.js).
 
-const kBeschreibungen = {
-  box: (titel) => `Wert und Fehler der ${titel}`,
-  wert: "Nicht negative Zahl; sie gilt, sobald das Feld verlassen wird, etwa mit der Tab-Taste",
-  fehler: "Fehler von Hand: absolut, oder in Prozent, wenn relativ gewählt ist",
-  quelle: "Fehler automatisch oder von Hand",
-  auto: "Fehler automatisch: eine halbe Einheit der letzten eingegebenen Stelle",
-  man: "Fehler von Hand eingeben",
-  abs: "Der eingegebene Fehler ist ein absoluter Betrag",
-  rel: "Der eingegebene Fehler ist in Prozent des Werts angegeben",
-};
+import { kLayout } from "./window_layout.js";
+import { nameAfter, textsOf } from "./window_markup.js";
 
 function element(dokument, art, eigenschaften = {}, kinder = []) {
   const neu = dokument.createElement(art);
@@ -23,41 +15,46 @@ function element(dokument, art, eigenschaften = {}, kinder = []) {
   return neu;
 }
 
-// Fills the element with id GroupBox<nummer> of `dokument` (nummer 1 or 2) with the quantity's
-// controls in their start state: automatic and absolute selected, the error controls hidden,
-// the error field holding "0".
+// Fills the group box of quantity `nummer` (1 or 2) in `dokument` with the quantity's controls
+// in their start state: the start selection of its buttons, its error controls shown or hidden
+// as at start, its fields holding their start texts.
 export function buildQuantityBox(dokument, nummer) {
-  const box = dokument.getElementById(`GroupBox${nummer}`);
-  const caption = `${nummer}. Größe:`;
-  const titel = caption.slice(0, -1);
-  const mitTitel = (text) => `${caption} ${text.trim()}`;
-  const feld = (id, text, name, beschreibung, versteckt) => element(dokument, "input", {
-    type: "text", class: "eingabe", id, "data-groesse": nummer, value: text, hidden: versteckt,
-    autocomplete: "off", spellcheck: "false", "aria-label": mitTitel(name),
-    "aria-description": beschreibung,
+  const namen = kLayout.quantities[nummer - 1];
+  const versteckt = (name) => kLayout.shown[name] === false;
+  // The control named `name`, with its accessible name and description.
+  const benannt = (art, name, eigenschaften, kinder) => {
+    const neu = element(dokument, art, { id: name, ...eigenschaften }, kinder);
+    nameAfter(neu, name);
+    return neu;
+  };
+  const feld = (name) => benannt("input", name, {
+    type: "text", class: "eingabe", "data-groesse": nummer, value: textsOf(name).text,
+    hidden: versteckt(name), autocomplete: "off", spellcheck: "false",
   });
-  const knopf = (id, gruppe, text, beschreibung, gewaehlt, versteckt) =>
-    element(dokument, "label", { class: "knopf", hidden: versteckt }, [
-      element(dokument, "input", { type: "radio", id, name: `${gruppe}${nummer}`, checked: gewaehlt,
-        "aria-label": mitTitel(text), "aria-description": beschreibung }),
-      element(dokument, "span", {}, [text]),
+  const knopf = (name, gruppe) =>
+    element(dokument, "label", { class: "knopf", hidden: versteckt(name) }, [
+      benannt("input", name, { type: "radio", name: `${gruppe}${nummer}`, "data-groesse": nummer,
+        checked: kLayout.selected[name] }),
+      element(dokument, "span", {}, [textsOf(name).text]),
     ]);
+  const beschriftung = (name) => element(dokument, "span",
+    { class: "label", id: name, "aria-hidden": "true", hidden: versteckt(name) },
+    [textsOf(name).text]);
 
+  const box = dokument.getElementById(namen.box);
   box.setAttribute("role", "group");
-  box.setAttribute("aria-label", titel);
-  box.setAttribute("aria-description", kBeschreibungen.box(titel));
+  nameAfter(box, namen.box);
   box.append(
-    element(dokument, "span", { class: "titel", "aria-hidden": "true" }, [caption]),
-    element(dokument, "span", { class: "label", id: `Label${nummer}`, "aria-hidden": "true", hidden: true }, ["%"]),
-    element(dokument, "span", { class: "label", id: `Label${nummer + 2}`, "aria-hidden": "true" }, ["Fehler:"]),
-    feld(`eGroesse${nummer}`, "", "Wert", kBeschreibungen.wert, false),
-    knopf(`rbAbs${nummer}`, "fehlerart", "absolut", kBeschreibungen.abs, true, true),
-    knopf(`rbRel${nummer}`, "fehlerart", "  relativ", kBeschreibungen.rel, false, true),
-    feld(`eFehler${nummer}`, "0", "Fehler", kBeschreibungen.fehler, true),
-    element(dokument, "div", { class: "quelle", id: nummer === 1 ? "Panel1" : "Panel3", role: "group",
-      "aria-label": mitTitel("Fehlerquelle"), "aria-description": kBeschreibungen.quelle }, [
-      knopf(`rbAuto${nummer}`, "fehlerquelle", "autom.", kBeschreibungen.auto, true, false),
-      knopf(`rbMan${nummer}`, "fehlerquelle", "manuell", kBeschreibungen.man, false, false),
+    element(dokument, "span", { class: "titel", "aria-hidden": "true" }, [textsOf(namen.box).text]),
+    beschriftung(namen.percent),
+    beschriftung(namen.errorLabel),
+    feld(namen.value),
+    knopf(namen.absolute, "fehlerart"),
+    knopf(namen.relative, "fehlerart"),
+    feld(namen.error),
+    benannt("div", namen.sourcePanel, { class: "quelle", role: "group" }, [
+      knopf(namen.automatic, "fehlerquelle"),
+      knopf(namen.manual, "fehlerquelle"),
     ]),
   );
 }

@@ -1,27 +1,16 @@
-// Entry fields that keep only visible characters: line breaks, tabs and the invisible formatting
-// characters (Unicode general category Cf, such as U+200E, U+200F, U+202E, U+FEFF) are dropped
-// from whatever reaches the field, so that the text it shows is the text that is read.
+// Entry fields that keep only visible characters: whatever reaches a field loses what the core's
+// rule drops (core_rules.js: line breaks, tabs and invisible formatting characters), the rule of
+// the desktop's entry fields, so that the text a field shows is the text that is read.
 
-const kUnsichtbar = /[\n\r\t\p{Cf}]/gu;
-// Without the g flag, so that a test keeps no position between calls.
-const kEinUnsichtbares = /[\n\r\t\p{Cf}]/u;
-
-// Takes a text and a caret position in it (in UTF-16 code units); gives the text without its
-// invisible characters and where that position lies in it.
-export function visibleText(text, position) {
-  let neu = position;
-  for (const treffer of text.matchAll(kUnsichtbar)) {
-    if (treffer.index >= position) break;
-    neu -= Math.min(treffer[0].length, position - treffer.index);
-  }
-  return { text: text.replace(kUnsichtbar, ""), position: neu };
-}
+// The core's rule, once it has loaded; the fields kept so far.
+let regel = null;
+const felder = new Set();
 
 function bereinige(feld) {
-  if (!kEinUnsichtbares.test(feld.value)) return;
+  const anfang = regel(feld.value, feld.selectionStart);
+  if (anfang.text === feld.value) return;
   const richtung = feld.selectionDirection;
-  const anfang = visibleText(feld.value, feld.selectionStart);
-  const ende = visibleText(feld.value, feld.selectionEnd);
+  const ende = regel(feld.value, feld.selectionEnd);
   feld.value = anfang.text;
   feld.setSelectionRange(anfang.position, ende.position, richtung);
 }
@@ -32,19 +21,38 @@ function eingefuegt(ereignis) {
   return ereignis.data ?? ereignis.dataTransfer?.getData("text/plain") ?? null;
 }
 
+// Takes the core's rule (visibleText of core_rules.js) and cleans at once what reached the kept
+// fields while the core was loading.
+export function connectVisibleRule(sichtbar) {
+  regel = sichtbar;
+  for (const feld of felder) bereinige(feld);
+}
+
+// Takes a text and a caret position in it (in UTF-16 code units); gives the text without its
+// invisible characters and where that position lies in it, by the core's rule once it has
+// loaded.
+export function visibleText(text, position) {
+  return regel(text, position);
+}
+
 // Keeps `feld` (a text input) free of invisible characters, whichever way its text changes by
 // the user: typed, pasted, dropped or composed. An insertion is cleaned before the field takes
 // it, as the browser drops line breaks itself but leaves the caret behind them. A composition is
 // cleaned once it has ended, as changing its text midway would break it off.
 export function keepVisible(feld) {
+  felder.add(feld);
   feld.addEventListener("beforeinput", (ereignis) => {
-    const text = eingefuegt(ereignis);
-    if (text === null || !kEinUnsichtbares.test(text)) return;
+    const text = regel ? eingefuegt(ereignis) : null;
+    if (!text) return;
+    const sichtbar = regel(text, text.length).text;
+    if (sichtbar === text) return;
     ereignis.preventDefault();
-    feld.setRangeText(text.replace(kUnsichtbar, ""), feld.selectionStart, feld.selectionEnd, "end");
+    feld.setRangeText(sichtbar, feld.selectionStart, feld.selectionEnd, "end");
   });
   feld.addEventListener("input", (ereignis) => {
-    if (!ereignis.isComposing) bereinige(feld);
+    if (regel && !ereignis.isComposing) bereinige(feld);
   });
-  feld.addEventListener("compositionend", () => bereinige(feld));
+  feld.addEventListener("compositionend", () => {
+    if (regel) bereinige(feld);
+  });
 }

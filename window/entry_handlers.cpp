@@ -3,9 +3,9 @@
 #include "controls/fault_message.h"
 #include "controls/focus_events.h"
 #include "controls/radio_keys.h"
+#include "core/window_texts.h"
 #include "result_grid_view.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -99,29 +99,26 @@ void TForm1::Waehle(Groesse g, Optionsknopf knopf) {
 
 void TForm1::Zeige(const Antwort& antwort) {
     StatusBar1->setPanelText(kHinweisfeld, QString::fromStdString(antwort.hinweis));
-    const struct {
-        QLineEdit* wertFeld;
-        QLineEdit* fehlerFeld;
-        QLabel* prozent;
-        QRadioButton* absolut;
-        QRadioButton* relativ;
-    } bedienung[] = {{eGroesse1, eFehler1, Label1, rbAbs1, rbRel1},
-                     {eGroesse2, eFehler2, Label2, rbAbs2, rbRel2}};
-    for (std::size_t i = 0; i < std::size(bedienung); ++i) {
-        ZeigeGrund(*bedienung[i].wertFeld, antwort.ablehnung[i].wert);
-        ZeigeGrund(*bedienung[i].fehlerFeld, antwort.ablehnung[i].fehler);
-        const Fehleranzeige& anzeige = antwort.anzeige[i];
-        bedienung[i].fehlerFeld->setVisible(anzeige.fehlerFeld);
-        bedienung[i].prozent->setVisible(anzeige.prozent);
-        bedienung[i].absolut->setVisible(anzeige.artKnoepfe);
-        bedienung[i].relativ->setVisible(anzeige.artKnoepfe);
+    const std::pair<QLineEdit*, QLineEdit*> felder[] = {{eGroesse1, eFehler1},
+                                                         {eGroesse2, eFehler2}};
+    for (std::size_t i = 0; i < std::size(felder); ++i) {
+        ZeigeGrund(*felder[i].first, antwort.ablehnung[i].wert);
+        ZeigeGrund(*felder[i].second, antwort.ablehnung[i].fehler);
     }
+    ZeigeFehleranzeige(antwort.anzeige);
     for (const auto& [welches, widget] : AlleGitter()) {
         ZeigeZellen(kern.Gitter(welches), *widget);
     }
     AktualisiereRechenweg();
     if (antwort.fehlermeldung) {
         MeldeFehler(this, QString::fromStdString(*antwort.fehlermeldung));
+    }
+}
+
+void TForm1::ZeigeFehleranzeige(const std::array<Fehleranzeige, 2>& anzeige) {
+    for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        for (const auto& [name, sichtbar] : Fehlersteuerelemente(g, anzeige[std::size_t(g)]))
+            Steuerelement(name).setVisible(sichtbar);
     }
 }
 

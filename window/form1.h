@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <string_view>
 #include <utility>
 
 class QPrinter;
@@ -35,8 +36,12 @@ public:
                             Arbeitsblattart art = Arbeitsblattart::MitLoesungen) const;
 
 private:
-    // Layout (form1.cpp).
+    // Layout (form1.cpp): what the form's description leaves to the core (captions and start
+    // texts, start selections, row heights, the tab order), then FormCreate.
+    void BeschrifteFenster();
     void FormCreate(QObject* Sender);
+    // The control that the core names `name`; every name the core gives is one of the form's.
+    QWidget& Steuerelement(std::string_view name);
 
     // Entry handling (entry_handlers.cpp).
     void eGroesse1Enter(QObject* Sender);
@@ -59,6 +64,7 @@ private:
     void Verlasse(Groesse g);
     void Waehle(Groesse g, Optionsknopf knopf);
     void Zeige(const Antwort& antwort);
+    void ZeigeFehleranzeige(const std::array<Fehleranzeige, 2>& anzeige);
 
     // The working around the grids (working_actions.cpp): the cells' descriptions, the grids'
     // shortcuts and context menu, the Rechenweg window and the worksheet.

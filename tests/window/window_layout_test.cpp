@@ -1,5 +1,6 @@
 #include "controls/status_bar.h"
 #include "controls/string_grid.h"
+#include "core/window_texts.h"
 #include "form1.h"
 #include "illustrations/icon.h"
 #include "shown_window_test.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Readable failure messages for texts.
@@ -140,6 +142,32 @@ TEST_F(MainWindow, EveryControlHasItsKindParentPlaceTextFontAndStartState) {
         EXPECT_EQ(w->isHidden(), c.hidden);
     }
     EXPECT_EQ(form->font().pixelSize(), 11);
+}
+
+// The window takes its texts, names, start selection and tab order from the core by each
+// control's name: a control that the form calls otherwise would be left without them.
+TEST_F(MainWindow, EveryControlTheCoreNamesIsOneOfTheForm) {
+    const Fenstertexte& f = Fenster();
+    std::vector<std::string> namen = f.tabfolge;
+    namen.insert(namen.end(), {kSeitenname, kStatusleistenname});
+    for (const Steuertext& texte : f.steuertexte)
+        namen.push_back(texte.name);
+    for (const Blattnamen& blatt : kBlattnamen)
+        namen.insert(namen.end(), {blatt.blatt, blatt.gitter, blatt.bild});
+    for (const Groessenbedienung& g : kGroessenbedienung) {
+        namen.insert(namen.end(), {g.gruppe, g.wert, g.fehler, g.prozent, g.fehlerwort, g.quelle});
+        namen.insert(namen.end(), g.knoepfe.begin(), g.knoepfe.end());
+    }
+    EXPECT_EQ(form->objectName().toStdString(), kFenstername);
+    for (const std::string& name : namen) {
+        if (name != kFenstername) {
+            EXPECT_NE(form->findChild<QWidget*>(QString::fromStdString(name)), nullptr) << name;
+        }
+    }
+    for (const char* knopf : {"rbAuto1", "rbAbs1", "rbAuto2", "rbAbs2"})
+        EXPECT_TRUE(control<QRadioButton>(knopf)->isChecked()) << knopf;
+    for (const char* knopf : {"rbMan1", "rbRel1", "rbMan2", "rbRel2"})
+        EXPECT_FALSE(control<QRadioButton>(knopf)->isChecked()) << knopf;
 }
 
 TEST_F(MainWindow, WindowHasItsCaptionClientSizeAndIcon) {

@@ -1,10 +1,15 @@
 // The page's binding to the window's core in WebAssembly: plain C functions over the one
-// EngineSession of the page. Each answer stays valid until the next call.
+// EngineSession of the page, and the rules of its entry fields and its fault box. Each answer
+// stays valid until the next call.
 
+#include "core/fault_box.h"
+#include "core/visible_text.h"
 #include "engine_session.h"
+#include "json_text.h"
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -16,6 +21,13 @@ namespace {
 EngineSession& session() {
     static EngineSession theSession;
     return theSession;
+}
+
+// The page's fault boxes, each by its text, and the steps waiting for them, each by a number
+// the page gives it.
+Meldungsfolge<std::string, int>& faults() {
+    static Meldungsfolge<std::string, int> theFaults;
+    return theFaults;
 }
 
 const char* keep(std::string text) {
@@ -48,5 +60,53 @@ EMSCRIPTEN_KEEPALIVE const char* tovalinSeparatorChanged(int separator) {
 
 EMSCRIPTEN_KEEPALIVE const char* tovalinPictures() {
     return keep(EngineSession::pictures());
+}
+
+// Takes `length` UTF-16 code units at `text` and a caret position at `position`; writes the text
+// without its invisible characters over them and the caret's new place over the position, and
+// gives the new length (NurSichtbares).
+EMSCRIPTEN_KEEPALIVE int tovalinVisibleText(char16_t* text, int length, int* position) {
+    const SichtbarerText kept =
+        NurSichtbares({text, std::size_t(length)}, std::size_t(std::max(*position, 0)));
+    std::copy(kept.text.begin(), kept.text.end(), text);
+    *position = int(kept.stelle);
+    return int(kept.text.size());
+}
+
+// The text the fault box shows for `message`.
+EMSCRIPTEN_KEEPALIVE const char* tovalinFaultText(const char* message) {
+    return keep(Meldungstext(message));
+}
+
+// Queues the box for `message`; 1 when the page is to ask for the next turn once the event that
+// runs now has ended.
+EMSCRIPTEN_KEEPALIVE int tovalinFaultReported(const char* message) {
+    return faults().Melde(message) ? 1 : 0;
+}
+
+// Takes step number `step` that waits for the boxes; 1 when the page is to run it at once.
+EMSCRIPTEN_KEEPALIVE int tovalinAfterFaults(int step) {
+    return faults().Danach(step) ? 1 : 0;
+}
+
+// 1 while a box is queued or open.
+EMSCRIPTEN_KEEPALIVE int tovalinFaultPending() {
+    return faults().Aussteht() ? 1 : 0;
+}
+
+// The next turn: {"box": text} to show, {"step": number} to run, or null when all is done.
+EMSCRIPTEN_KEEPALIVE const char* tovalinNextFaultTurn() {
+    auto zug = faults().Weiter();
+    std::string out;
+    if (zug.meldung) {
+        out = "{\"box\":";
+        appendJsonString(out, Meldungstext(*zug.meldung));
+        out += '}';
+    } else if (zug.schritt) {
+        out = "{\"step\":" + std::to_string(*zug.schritt) + '}';
+    } else {
+        out = "null";
+    }
+    return keep(std::move(out));
 }
 }

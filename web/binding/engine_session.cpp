@@ -1,35 +1,17 @@
 #include "engine_session.h"
 
 #include "core/picture_data.h"
+#include "core/window_texts.h"
+#include "decimal_separator.h"
+#include "json_text.h"
 
-#include <array>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
 namespace {
 
-struct GridName {
-    Ergebnisgitter grid;
-    const char* name;
-};
-constexpr std::array<GridName, 5> kGrids = {{{Ergebnisgitter::Einzeln, "sgEinzeln"},
-                                             {Ergebnisgitter::Summe, "sgSumme"},
-                                             {Ergebnisgitter::Differenz, "sgDifferenz"},
-                                             {Ergebnisgitter::Produkt, "sgProdukt"},
-                                             {Ergebnisgitter::Quotient, "sgQuotient"}}};
-
 constexpr int kFirstFigureRow = 1;
 constexpr int kLastFigureRow = 7;
-
-struct ButtonName {
-    const char* prefix;
-    Optionsknopf button;
-};
-constexpr std::array<ButtonName, 4> kButtons = {{{"rbAuto", Optionsknopf::Automatisch},
-                                                 {"rbMan", Optionsknopf::Manuell},
-                                                 {"rbAbs", Optionsknopf::Absolut},
-                                                 {"rbRel", Optionsknopf::Relativ}}};
 
 std::optional<Groesse> quantityOf(int quantity) {
     if (quantity == 1)
@@ -39,38 +21,11 @@ std::optional<Groesse> quantityOf(int quantity) {
     return std::nullopt;
 }
 
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                out += escape;
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
-void appendVisibility(std::string& out, int quantity, const Fehleranzeige& shown) {
-    const std::pair<const char*, bool> controls[] = {{"eFehler", shown.fehlerFeld},
-                                                     {"Label", shown.prozent},
-                                                     {"rbAbs", shown.artKnoepfe},
-                                                     {"rbRel", shown.artKnoepfe}};
-    for (const auto& [name, visible] : controls) {
+void appendVisibility(std::string& out, Groesse g, const Fehleranzeige& shown) {
+    for (const auto& [name, visible] : Fehlersteuerelemente(g, shown)) {
         if (out.back() != '{')
             out += ',';
-        appendJsonString(out, name + std::to_string(quantity));
+        appendJsonString(out, name);
         out += visible ? ":true" : ":false";
     }
 }
@@ -91,17 +46,11 @@ std::string EngineSession::fieldLeft(int quantity, std::string_view valueText,
 
 std::string EngineSession::radioSelected(std::string_view button, std::string_view valueText,
                                          std::string_view errorText) {
-    for (const auto& [prefix, knopf] : kButtons) {
-        const std::string_view p(prefix);
-        if (button.size() != p.size() + 1 || !button.starts_with(p))
-            continue;
-        const std::optional<Groesse> g = quantityOf(button.back() - '0');
-        if (!g)
-            return "null";
-        return answer(
-            core_.KnopfGewaehlt(*g, knopf, {std::string(valueText), std::string(errorText)}));
-    }
-    return "null";
+    const auto knopf = KnopfNamens(button);
+    if (!knopf)
+        return "null";
+    return answer(core_.KnopfGewaehlt(knopf->first, knopf->second,
+                                      {std::string(valueText), std::string(errorText)}));
 }
 
 std::string EngineSession::separatorChanged(char separator) {
@@ -136,7 +85,8 @@ std::string EngineSession::pictures() {
 std::string EngineSession::answer(const Antwort& antwort) const {
     std::string out = "{\"cells\":[";
     bool first = true;
-    for (const auto& [grid, name] : kGrids) {
+    for (const Ergebnisgitter grid : kErgebnisgitter) {
+        const char* name = kBlattnamen[std::size_t(grid)].gitter;
         const Zellen& cells = core_.Gitter(grid);
         for (int col = 1; col < Spaltenzahl(grid); ++col) {
             for (int row = kFirstFigureRow; row <= kLastFigureRow; ++row) {
@@ -157,8 +107,8 @@ std::string EngineSession::answer(const Antwort& antwort) const {
     out += "],\"status\":";
     appendJsonString(out, antwort.hinweis);
     out += ",\"visibility\":{";
-    appendVisibility(out, 1, antwort.anzeige[0]);
-    appendVisibility(out, 2, antwort.anzeige[1]);
+    appendVisibility(out, Groesse::Eins, antwort.anzeige[0]);
+    appendVisibility(out, Groesse::Zwei, antwort.anzeige[1]);
     out += "},\"fault\":";
     if (antwort.fehlermeldung)
         appendJsonString(out, *antwort.fehlermeldung);

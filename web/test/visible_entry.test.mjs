@@ -29,6 +29,8 @@ describe("visible entry", () => {
     ["1\u{E0001}2", 3, "12", 1],
     ["1\u{E0001}2", 2, "12", 1],
     ["1\u{E0001}2", 4, "12", 2],
+    // "\u{E0001}2," pasted into "1|5": the caret after what was kept.
+    ["1\u{E0001}2,5", 5, "12,5", 3],
     ["1\u00A02 €", 5, "1\u00A02 €", 5],
   ];
 
@@ -42,6 +44,26 @@ describe("visible entry", () => {
       });
     }, kFaelle);
     assert.deepEqual(ergebnisse, kFaelle.map(([, , text, stelle]) => [text, stelle]));
+    await page.context().close();
+  });
+
+  test("the core's rule drops just what the browser calls a line break, tab or format character", async () => {
+    const page = await openPage(site);
+    const abweichungen = await page.evaluate(async () => {
+      const { visibleText } = await import("./visible_entry.js");
+      const zeichen = [];
+      for (let c = 0; c <= 0x10ffff; ++c) if (c < 0xd800 || c > 0xdfff) zeichen.push(String.fromCodePoint(c));
+      const behalten = [...visibleText(zeichen.join(""), 0).text];
+      const anders = [];
+      let j = 0;
+      for (const z of zeichen) {
+        const bleibt = behalten[j] === z;
+        if (bleibt) ++j;
+        if (bleibt === /[\n\r\t\p{Cf}]/u.test(z)) anders.push(z.codePointAt(0).toString(16));
+      }
+      return { anders: anders.slice(0, 20), alle: j === behalten.length };
+    });
+    assert.deepEqual(abweichungen, { anders: [], alle: true });
     await page.context().close();
   });
 

@@ -1,12 +1,13 @@
 #include "fault_message.h"
 
+#include "core/fault_box.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 
-#include <deque>
 #include <utility>
 
 namespace {
@@ -23,10 +24,11 @@ struct Nachher {
     std::function<void()> schritt;
 };
 
-// Boxes queued and not yet opened, whether one is open, and the steps that wait for them.
-std::deque<Meldung> warteschlange;
-bool zeigtMeldung = false;
-std::deque<Nachher> nachDenMeldungen;
+// The boxes of the application and the steps that wait for them, in the core's order.
+Meldungsfolge<Meldung, Nachher>& Folge() {
+    static Meldungsfolge<Meldung, Nachher> folge;
+    return folge;
+}
 
 // Shows the modal fault box over `fenster` (a stop icon, one OK button, the application title as
 // caption) and returns once the user has pressed OK.
@@ -44,25 +46,23 @@ void ZeigeFehlermeldung(QWidget* fenster, const QString& meldung) {
     }
 }
 
-// A waiting step may fault and queue a box of its own, which opens before the next step.
+// Every turn until none is left; a box for a window that is gone, or a step whose context is,
+// is passed over.
 void ZeigeWartendeMeldungen() {
-    zeigtMeldung = true;
-    while (!warteschlange.empty() || !nachDenMeldungen.empty()) {
-        if (!warteschlange.empty()) {
-            const Meldung meldung = warteschlange.front();
-            warteschlange.pop_front();
-            if (meldung.fenster) {
-                ZeigeFehlermeldung(meldung.fenster, meldung.text);
+    for (;;) {
+        auto zug = Folge().Weiter();
+        if (zug.meldung) {
+            if (zug.meldung->fenster) {
+                ZeigeFehlermeldung(zug.meldung->fenster, zug.meldung->text);
+            }
+        } else if (zug.schritt) {
+            if (zug.schritt->kontext) {
+                zug.schritt->schritt();
             }
         } else {
-            const Nachher nachher = nachDenMeldungen.front();
-            nachDenMeldungen.pop_front();
-            if (nachher.kontext) {
-                nachher.schritt();
-            }
+            return;
         }
     }
-    zeigtMeldung = false;
 }
 
 } // namespace
@@ -81,30 +81,23 @@ QString Anwendungstitel() {
 }
 
 QString Meldungstext(const QString& meldung) {
-    if (!meldung.isEmpty() && meldung.back() > kPunkt) {
-        return meldung + kPunkt;
-    }
-    return meldung;
+    return QString::fromStdString(Meldungstext(meldung.toStdString()));
 }
 
 void MeldeFehler(QWidget* fenster, const QString& meldung) {
     // Opening the box at once would take the focus in the middle of a focus move and cut it
-    // short; the event loop opens it when the move has ended. Boxes open one after the other,
-    // not one inside another's loop.
-    warteschlange.push_back({fenster, meldung});
-    if (warteschlange.size() == 1 && !zeigtMeldung) {
+    // short; the event loop opens it when the move has ended.
+    if (Folge().Melde({fenster, meldung})) {
         QMetaObject::invokeMethod(qApp, &ZeigeWartendeMeldungen, Qt::QueuedConnection);
     }
 }
 
 bool FehlermeldungAussteht() {
-    return !warteschlange.empty();
+    return Folge().Aussteht();
 }
 
 void NachDenFehlermeldungen(QObject* kontext, std::function<void()> schritt) {
-    if (warteschlange.empty() && !zeigtMeldung) {
-        schritt();
-        return;
+    if (auto sofort = Folge().Danach({kontext, std::move(schritt)})) {
+        sofort->schritt();
     }
-    nachDenMeldungen.push_back({kontext, std::move(schritt)});
 }

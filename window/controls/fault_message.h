@@ -16,16 +16,17 @@ QString AnwendungstitelAus(const QString& programmdatei);
 // Gives the application title of the running program, formed from its executable's file name.
 QString Anwendungstitel();
 
-// Takes a fault's message; gives the text its message box shows: the message, with a period
-// added when it is not empty and its last character's code lies above that of ".".
+// Takes a fault's message; gives the text its message box shows, by the core's rule (Meldungstext
+// of core/fault_box.h): the message, with a period added when it is not empty and its last
+// character's code lies above that of ".".
 QString Meldungstext(const QString& meldung);
 
-// Queues the fault box for `fenster`: it opens once the event that raised the fault, a focus move
-// included, has been handled to its end, and after the boxes queued before it have closed.
-// Nothing is shown when `fenster` is gone by then.
+// Queues the fault box for `fenster` in the core's order (Meldungsfolge): it opens once the event
+// that raised the fault, a focus move included, has been handled to its end, and after the boxes
+// queued before it have closed. Nothing is shown when `fenster` is gone by then.
 void MeldeFehler(QWidget* fenster, const QString& meldung);
 
-// True while a queued box has not opened yet.
+// True while a queued box has not opened yet or a box is open.
 bool FehlermeldungAussteht();
 
 // Runs `schritt` at once when no fault box is queued or open; else once every such box has been

@@ -1,15 +1,13 @@
 #include "visible_entry.h"
 
+#include "core/visible_text.h"
+
 #include <QLineEdit>
 #include <QValidator>
 
-#include <algorithm>
+#include <string_view>
 
 namespace {
-
-bool IsInvisible(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == U'\t' || QChar::category(c) == QChar::Other_Format;
-}
 
 // A validator sees every change of the text before the field takes it, whichever way it came,
 // and may rewrite it; the field then shows what it gives back.
@@ -18,27 +16,13 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override {
-        QString kept;
-        int keptPos = pos;
-        bool changed = false;
-        for (qsizetype i = 0; i < input.size();) {
-            const bool pair =
-                input[i].isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate();
-            const qsizetype length = pair ? 2 : 1;
-            const char32_t c =
-                pair ? QChar::surrogateToUcs4(input[i], input[i + 1]) : input[i].unicode();
-            if (IsInvisible(c)) {
-                changed = true;
-                if (i < pos)
-                    keptPos -= int(std::min<qsizetype>(length, pos - i));
-            } else {
-                kept += QStringView(input).mid(i, length);
-            }
-            i += length;
-        }
-        if (changed) {
-            input = kept;
-            pos = keptPos;
+        const SichtbarerText sichtbar =
+            NurSichtbares(std::u16string_view(reinterpret_cast<const char16_t*>(input.utf16()),
+                                              std::size_t(input.size())),
+                          std::size_t(pos));
+        if (qsizetype(sichtbar.text.size()) != input.size()) {
+            input = QString::fromUtf16(sichtbar.text.data(), qsizetype(sichtbar.text.size()));
+            pos = int(sichtbar.stelle);
         }
         return Acceptable;
     }

@@ -1,4 +1,5 @@
 #include "controls/visible_entry.h"
+#include "core/visible_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,6 +56,8 @@ TEST_F(VisibleEntry, PastingDropsLineBreaksTabsAndFormatCharactersOnly) {
         {"zero-width space and soft hyphen", "|", "1\u200B2\u00AD,5", "12,5|"},
         {"a format character beyond the BMP (language tag)", "|", "12,5\U000E0001", "12,5|"},
         {"into the middle, the cursor after what was kept", "1|5", "\u200E2,\u200F", "12,|5"},
+        {"a character beyond the BMP into the middle, the cursor back by both its units", "1|5",
+         "\U000E00012,", "12,|5"},
         {"over nothing but invisible characters", "12|,5", "\u200E\n\u200F", "12|,5"},
         {"a blank stays", "|", "12 ,5", "12 ,5|"},
         {"a no-break space stays", "|", "12\u00A0,5", "12\u00A0,5|"},
@@ -77,6 +80,20 @@ TEST_F(VisibleEntry, TypingAndSettingDropThemToo) {
 
     feld->setText("\u200F3\n");
     EXPECT_EQ(feld->text(), "3");
+}
+
+// The core's table of format characters is Qt's too, for every character Qt's Unicode knows.
+TEST(VisibleEntryRule, DropsWhatQtCallsFormatCharactersAndLineBreaksAndTabs) {
+    int bekannt = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (QChar::unicodeVersion(c) == QChar::Unicode_Unassigned)
+            continue;
+        ++bekannt;
+        const bool unsichtbar =
+            c == U'\n' || c == U'\r' || c == U'\t' || QChar::category(c) == QChar::Other_Format;
+        ASSERT_EQ(IstUnsichtbar(c), unsichtbar) << std::hex << std::uint32_t(c);
+    }
+    EXPECT_GT(bekannt, 140000);
 }
 
 } // namespace

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/result_grids.h"
+#include "core/window_core.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The window's texts and names without a toolkit, written once for every view: what each control
+// shows and what assistive technology hears of it, the result grids' headings and measures, the
+// radio buttons selected at start, the error controls an answer shows or hides, and the tab
+// order. Controls are named as in the window's description (the desktop's form), and the page
+// takes these names as its element ids. All texts are German, UTF-8. The names alone are
+// constants, for a view that needs no texts (the page's binding to the core).
+
+// A result grid's rows, its heading row included, and the width of each of its columns.
+inline constexpr int kGitterzeilen = 9;
+inline constexpr int kSpaltenbreite = 160;
+
+// What one control shows and what assistive technology hears of it; each may be empty.
+struct Steuertext {
+    std::string name;         // the control: "eGroesse1"
+    std::string text;         // its caption, title, tab caption or start text: "1. Größe:", "0"
+    std::string zugangsname;  // its accessible name: "1. Größe: Wert"
+    std::string beschreibung; // its accessible description
+};
+
+// The controls of one quantity, by name.
+struct Groessenbedienung {
+    const char* gruppe;     // the group box: "GroupBox1"
+    const char* wert;       // the value field: "eGroesse1"
+    const char* fehler;     // the error field: "eFehler1"
+    const char* prozent;    // the "%" label: "Label1"
+    const char* fehlerwort; // the "Fehler:" label: "Label3"
+    const char* quelle;     // the panel of the error source pair: "Panel1"
+    // The radio buttons, by Optionsknopf: "rbAuto1", "rbMan1", "rbAbs1", "rbRel1".
+    std::array<const char*, 4> knoepfe;
+};
+
+// Both quantities' controls, by Groesse.
+inline constexpr std::array<Groessenbedienung, 2> kGroessenbedienung = {{
+    {"GroupBox1",
+     "eGroesse1",
+     "eFehler1",
+     "Label1",
+     "Label3",
+     "Panel1",
+     {"rbAuto1", "rbMan1", "rbAbs1", "rbRel1"}},
+    {"GroupBox2",
+     "eGroesse2",
+     "eFehler2",
+     "Label2",
+     "Label4",
+     "Panel3",
+     {"rbAuto2", "rbMan2", "rbAbs2", "rbRel2"}},
+}};
+
+// One page of results, by name.
+struct Blattnamen {
+    const char* blatt;  // the tab sheet: "tsSumme"
+    const char* gitter; // its result grid: "sgSumme"
+    const char* bild;   // the picture control beneath: "imSumme" (it stays empty on the quotient's)
+};
+
+// The five pages, by Ergebnisgitter.
+inline constexpr std::array<Blattnamen, 5> kBlattnamen = {{
+    {"tsEinzeln", "sgEinzeln", "imEinzeln"},
+    {"tsSumme", "sgSumme", "imSumme"},
+    {"tsDifferenz", "sgDifferenz", "imDifferenz"},
+    {"tsProdukt", "sgProdukt", "imProdukt"},
+    {"tsQuotient", "sgQuotient", "imQuotient"},
+}};
+
+// One page of results with its grid's headings and row heights.
+struct Ergebnisblatt {
+    Blattnamen namen;
+    // Row 0 from column 1: "Größe 1:", and for the grids of two quantities "Größe 2:", "Summe:".
+    std::vector<std::string> ueberschriften;
+    std::array<int, kGitterzeilen> zeilenhoehen; // rows 0 to 8
+};
+
+inline constexpr const char* kFenstername = "Form1";
+inline constexpr const char* kSeitenname = "PageControl1";
+inline constexpr const char* kStatusleistenname = "StatusBar1";
+
+// The whole description.
+struct Fenstertexte {
+    // Every control that shows a text or has an accessible name, the window first, each
+    // container before what it holds.
+    std::vector<Steuertext> steuertexte;
+    std::array<Ergebnisblatt, 5> blaetter; // by Ergebnisgitter
+    // Column 0, rows 1 to 7, of every grid: "Größe:", "Absoluter Fehler:", ...
+    std::array<std::string, 7> zeilenbeschriftungen;
+    // The tab stops in the order Tab walks them. Of a radio group only its selected button is
+    // one, and a hidden control or a grid of a hidden page is none.
+    std::vector<std::string> tabfolge;
+};
+
+// The description; the same object at every call. Cannot fail.
+const Fenstertexte& Fenster();
+
+// The texts of the control named `name`; nothing for a name the description does not hold.
+const Steuertext* TexteVon(std::string_view name);
+
+// How headings and working name quantity `g`: "Größe 1", "Größe 2".
+std::string Groessenname(Groesse g);
+
+// How headings and working name the result of `gitter`: "Größe 1" for Einzeln, else the
+// combination: "Summe", "Differenz", "Produkt", "Quotient".
+std::string Ergebnisname(Ergebnisgitter gitter);
+
+// Whether `knopf` of quantity `g` is selected at start: as the core starts (Fensterkern).
+bool AmStartGewaehlt(Groesse g, Optionsknopf knopf);
+
+// The error controls of quantity `g` by name, each with whether `anzeige` shows it: the error
+// field, the "%" label and the two kind buttons.
+using Fehlersichtbarkeit = std::array<std::pair<std::string_view, bool>, 4>;
+Fehlersichtbarkeit Fehlersteuerelemente(Groesse g, const Fehleranzeige& anzeige);
+
+// The radio button named `name` ("rbMan2") as its quantity and button; nothing for any other
+// name.
+std::optional<std::pair<Groesse, Optionsknopf>> KnopfNamens(std::string_view name);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// The window's texts and names (core/window_texts.h) as the page builds its markup from them:
+// one JSON object (UTF-8) with
+//   "window", "pageControl", "statusBar": the names of the window, the page control and the
+//                   status bar ("Form1", "PageControl1", "StatusBar1");
+//   "texts":        {name: {"text", "name", "description"}} for every control that shows a text
+//                   or has an accessible name: its caption or start text, its accessible name
+//                   and description, each "" for none;
+//   "quantities":   for quantity 1 and 2 the names of its "box", "value", "error", "percent",
+//                   "errorLabel" and "sourcePanel" and of its buttons "automatic", "manual",
+//                   "absolute" and "relative";
+//   "selected":     {button: selected at start} for the eight radio buttons;
+//   "shown":        {control: shown at start} for the error controls whose visibility the
+//                   answers decide (engine_session.h);
+//   "pages":        for each page in order its "sheet", "grid" and "picture" names, its grid's
+//                   "headings" (row 0 from column 1) and "rowHeights" (rows 0 to 8);
+//   "rowLabels":    column 0, rows 1 to 7, of every grid;
+//   "columnWidth":  the width of every grid column in pixels;
+//   "tabOrder":     the tab stops in order, the page control's and the grids' by those names.
+std::string windowLayoutJson();
