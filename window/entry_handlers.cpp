@@ -100,7 +100,7 @@ void TForm1::Waehle(Groesse g, Optionsknopf knopf) {
 void TForm1::Zeige(const Antwort& antwort) {
     StatusBar1->setPanelText(kHinweisfeld, QString::fromStdString(antwort.hinweis));
     const std::pair<QLineEdit*, QLineEdit*> felder[] = {{eGroesse1, eFehler1},
-                                                         {eGroesse2, eFehler2}};
+                                                        {eGroesse2, eFehler2}};
     for (std::size_t i = 0; i < std::size(felder); ++i) {
         ZeigeGrund(*felder[i].first, antwort.ablehnung[i].wert);
         ZeigeGrund(*felder[i].second, antwort.ablehnung[i].fehler);
