@@ -1,14 +1,13 @@
 // Keeps the page's files so that it works with the network cut. Asks the network first, so a
 // school's update shows at the next load, and answers from the cache when the network fails.
 
-const kCache = "tovalin-3";
+const kCache = "tovalin-4";
 const kDateien = [
   "./",
   "index.html",
   "tovalin.css",
   "main.js",
   "engine.js",
-  "core_engine.js",
   "tovalin_core.mjs",
   "tovalin_core.wasm",
   "pictures.js",

@@ -1,5 +1,6 @@
 // The page's binding to the window's core in WebAssembly: plain C functions over the one
-// EngineSession of the page. Each answer stays valid until the next call.
+// EngineSession of the page, each named after its function there with the prefix "tovalin".
+// Each answer stays valid until the next call.
 
 #include "engine_session.h"
 
@@ -40,6 +41,10 @@ EMSCRIPTEN_KEEPALIVE const char* tovalinFieldLeft(int quantity, const char* valu
 EMSCRIPTEN_KEEPALIVE const char* tovalinRadioSelected(const char* button, const char* valueText,
                                                       const char* errorText) {
     return keep(session().radioSelected(button, valueText, errorText));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinCellWorking(const char* grid, int col, int row) {
+    return keep(session().cellWorking(grid, col, row));
 }
 
 EMSCRIPTEN_KEEPALIVE void tovalinSetDecimalSeparator(int separator) {

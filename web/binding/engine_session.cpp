@@ -20,8 +20,24 @@ constexpr std::array<GridName, 5> kGrids = {{{Ergebnisgitter::Einzeln, "sgEinzel
                                              {Ergebnisgitter::Produkt, "sgProdukt"},
                                              {Ergebnisgitter::Quotient, "sgQuotient"}}};
 
-constexpr int kFirstFigureRow = 1;
-constexpr int kLastFigureRow = 7;
+// The figure columns of `grid`: 1 for Einzeln, 1 to 3 for the others.
+int figureColumns(Ergebnisgitter grid) {
+    return Spaltenzahl(grid) - 1;
+}
+
+// Whether (col, row) of `grid` holds a figure; the headings and row 8 do not.
+bool isFigureCell(Ergebnisgitter grid, int col, int row) {
+    return col >= 1 && col <= figureColumns(grid) && row >= kZeileWert &&
+           row <= kZeileSchwankungsbreiteProzent;
+}
+
+std::optional<Ergebnisgitter> gridNamed(std::string_view name) {
+    for (const auto& [grid, gridName] : kGrids) {
+        if (name == gridName)
+            return grid;
+    }
+    return std::nullopt;
+}
 
 struct ButtonName {
     const char* prefix;
@@ -40,26 +56,31 @@ std::optional<Groesse> quantityOf(int quantity) {
     return std::nullopt;
 }
 
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                out += escape;
-            } else {
-                out += c;
-            }
+// Appends `text` as the inside of a JSON string; the runs that need no escape are copied whole,
+// as an answer is mostly such runs.
+void appendEscaped(std::string& out, std::string_view text) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        out.append(text.substr(run, i - run));
+        run = i + 1;
+        if (c == '"' || c == '\\') {
+            const char escape[] = {'\\', c};
+            out.append(escape, sizeof escape);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
         }
     }
+    out.append(text.substr(run));
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    appendEscaped(out, text);
     out += '"';
 }
 
@@ -105,6 +126,15 @@ std::string EngineSession::radioSelected(std::string_view button, std::string_vi
     return "null";
 }
 
+std::string EngineSession::cellWorking(std::string_view grid, int col, int row) const {
+    const std::optional<Ergebnisgitter> g = gridNamed(grid);
+    if (!g || !isFigureCell(*g, col, row))
+        return "null";
+    std::string out;
+    appendJsonString(out, core_.Erklaerung().Rechenweg(*g, col, row));
+    return out;
+}
+
 void EngineSession::setDecimalSeparator(char separator) {
     SetzeDezimaltrenner(separator);
 }
@@ -127,27 +157,55 @@ std::string EngineSession::pictures() {
         }
         out += ']';
     }
-    return out + '}';
+    out += '}';
+    return out;
 }
 
-std::string EngineSession::answer(const Antwort& antwort) const {
-    std::string out = "{\"cells\":[";
+std::string EngineSession::answer(const Antwort& antwort) {
+    std::string out;
+    // Room for an answer that names every figure cell, so that it is built without moving.
+    out.reserve(8192);
+    out += "{\"cells\":[";
     bool first = true;
+    // A cell's column and row are single digits; each cell is written in few appends, as an
+    // answer may name all 91.
+    static_assert(kSpalteKombination < 10 && kZeileSchwankungsbreiteProzent < 10);
     for (const auto& [grid, name] : kGrids) {
         const Zellen& cells = core_.Gitter(grid);
-        for (int col = 1; col < Spaltenzahl(grid); ++col) {
-            for (int row = kFirstFigureRow; row <= kLastFigureRow; ++row) {
+        Zellen& told = told_[grid];
+        std::string head = "{\"grid\":";
+        appendJsonString(head, name);
+        head += ",\"col\":";
+        for (int col = 1; col <= figureColumns(grid); ++col) {
+            for (int row = kZeileWert; row <= kZeileSchwankungsbreiteProzent; ++row) {
+                const std::string text = cells.Lies(col, row);
+                if (text == told.Lies(col, row))
+                    continue;
                 if (!first)
                     out += ',';
                 first = false;
-                out += "{\"grid\":";
-                appendJsonString(out, name);
-                out += ",\"col\":" + std::to_string(col) + ",\"row\":" + std::to_string(row) +
-                       ",\"text\":";
-                appendJsonString(out, cells.Lies(col, row));
-                out += ",\"working\":";
-                appendJsonString(out, core_.Erklaerung().Rechenweg(grid, col, row));
+                out += head;
+                const char place[] = {char('0' + col),
+                                      ',',
+                                      '"',
+                                      'r',
+                                      'o',
+                                      'w',
+                                      '"',
+                                      ':',
+                                      char('0' + row),
+                                      ',',
+                                      '"',
+                                      't',
+                                      'e',
+                                      'x',
+                                      't',
+                                      '"',
+                                      ':'};
+                out.append(place, sizeof place);
+                appendJsonString(out, text);
                 out += '}';
+                told.Schreibe(col, row, text);
             }
         }
     }
@@ -161,5 +219,6 @@ std::string EngineSession::answer(const Antwort& antwort) const {
         appendJsonString(out, *antwort.fehlermeldung);
     else
         out += "null";
-    return out + '}';
+    out += '}';
+    return out;
 }

@@ -301,8 +301,8 @@ describe("engine", () => {
       }
       return null;
     });
-    assert.deepEqual(ergebnis, ["TypeError", "engine binding lacks radioSelected, setDecimalSeparator",
-      "geladen"]);
+    assert.deepEqual(ergebnis, ["TypeError",
+      "engine binding lacks radioSelected, cellWorking, setDecimalSeparator, pictures", "geladen"]);
     await page.context().close();
   });
 });
