@@ -25,13 +25,13 @@ const kOrdnerkern = "tovalin_core_single.js";
 const kOrdnerskript = "tovalin.js";
 
 // Gives the page `html` as the folder edition has it: the classic script instead of the module
-// script, without the manifest and the module preloads. Throws when the page has no module
-// script to replace.
+// script, without the manifest and the preloads of the modules and the .wasm. Throws when the
+// page has no module script to replace.
 function ordnerseite(html) {
   const modul = /^<script type="module" src="main\.js"><\/script>$/m;
   if (!modul.test(html)) throw new Error("index.html has no module script main.js to replace");
   return html.replace(modul, `<script defer src="${kOrdnerskript}"></script>`)
-    .replace(/^<link rel="(?:manifest|modulepreload)"[^>]*>\n/gm, "");
+    .replace(/^<link rel="(?:manifest|modulepreload|preload)"[^>]*>\n/gm, "");
 }
 
 async function schreibeOrdnerausgabe(kernordner, seite, ordner) {
