@@ -11,6 +11,8 @@
 // the page does rather than compare text: null, true, false, integers, strings, arrays and
 // objects. Numbers with a fraction or an exponent are refused, since the binding writes none.
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
     Kind kind = Kind::Null;
@@ -18,22 +20,29 @@ struct JsonValue {
     long long number = 0;
     std::string string;
     std::vector<JsonValue> array;
-    std::vector<std::pair<std::string, JsonValue>> object; // in the order written
+    std::vector<JsonMember> object; // in the order written
 
     bool isNull() const { return kind == Kind::Null; }
 
     // The member `key` of an object; throws std::out_of_range for a value that is no object or
     // has no such member.
-    const JsonValue& operator[](std::string_view key) const {
-        if (kind == Kind::Object) {
-            for (const auto& [name, value] : object) {
-                if (name == key)
-                    return value;
-            }
-        }
-        throw std::out_of_range("no member " + std::string(key));
-    }
+    const JsonValue& operator[](std::string_view key) const;
 };
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
+};
+
+inline const JsonValue& JsonValue::operator[](std::string_view key) const {
+    if (kind == Kind::Object) {
+        for (const JsonMember& member : object) {
+            if (member.name == key)
+                return member.value;
+        }
+    }
+    throw std::out_of_range("no member " + std::string(key));
+}
 
 namespace json_detail {
 
@@ -120,13 +129,14 @@ private:
             do {
                 space();
                 std::string key = string();
-                for (const auto& member : v.object) {
-                    if (member.first == key)
+                for (const JsonMember& member : v.object) {
+                    if (member.name == key)
                         fail("member " + key + " twice");
                 }
                 space();
                 expect(':');
-                v.object.emplace_back(std::move(key), value());
+                JsonValue memberValue = value();
+                v.object.push_back({std::move(key), std::move(memberValue)});
                 space();
             } while (at_ < text_.size() && text_[at_] == ',' && ++at_);
             expect('}');
