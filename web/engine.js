@@ -1,36 +1,29 @@
-// The page's one way to the window's decisions. The page passes on what the user did, as the
-// desktop form passes on Qt's focus and click events, and shows what comes back; it decides
-// nothing itself. The decisions come from the window's core (core/, Fensterkern) compiled
-// to WebAssembly, whose binding (core_engine.js) connects through connectEngine(): fieldEntered is
-// FeldBetreten, fieldLeft FeldVerlassen, radioSelected KnopfGewaehlt, separatorChanged
-// TrennerGeaendert. Until then, and for good when the core fails to load, every event answers
-// null and the page shows no results.
+// The page's one way to the window's core. The page passes on what the user did, as the desktop
+// form passes on Qt's focus and click events, and shows what comes back; it decides nothing
+// itself. The core is the window's core (core/, Fensterkern) in WebAssembly, tovalin_core.mjs
+// and tovalin_core.wasm beside the page, built from binding/. Its events, answers and requests
+// are described once, in binding/engine_session.h; each function here relays one of them by the
+// same name and gives its JSON answer as a plain object. Until a core is connected, and for good
+// when it fails to load, every event answers null and the page shows no results.
 //
-// An answer is a plain object:
-//   cells:      [{grid, col, row, text, working}], the grid cells whose text the event set; grid
-//               is the grid's name ("sgSumme"), col and row count from 0 as in the grid,
-//               headings included; working is how the cell's figure comes about ("" for none)
-//   status:     the text of the status bar's third panel after the event
-//   visibility: {name: shown}, for the error controls whose visibility the event decided
-//               ("eFehler1", "Label1", "rbAbs1", "rbRel1" and the same for quantity 2; the
-//               core's error field, "%" label and kind buttons)
-//   fault:      null, or the message of the floating-point fault that ended the event, without
-//               a period ("Gleitkommadivision durch Null"); the page's fault box adds it
-//   separator:  in the answer to separatorChanged only: the decimal separator now in force, the
-//               mark of every number text in the cells
+// Besides the events, the core gives the page the rules it applies between them (rules, from
+// core_rules.js): what an entry field keeps and the fault box's text and order.
+
+import { coreRules } from "./core_rules.js";
 
 export const kWirdGeladen = "wird geladen";
 export const kNichtGeladen = "nicht geladen";
 export const kGeladen = "geladen";
 
-const kPflichtfunktionen = ["fieldEntered", "fieldLeft", "radioSelected", "separatorChanged"];
+const kFunktionen = ["fieldEntered", "fieldLeft", "radioSelected", "separatorChanged",
+  "cellWorking", "pictures"];
 
 let kern = null;
 let fehlgeschlagen = false;
 const beobachter = new Set();
 
-// "geladen" once an engine is connected; before, "wird geladen", or "nicht geladen" once its
-// load has failed (engineFailed).
+// "geladen" once a core is connected; before, "wird geladen", or "nicht geladen" once its load
+// has failed (engineFailed).
 export function engineState() {
   if (kern) return kGeladen;
   return fehlgeschlagen ? kNichtGeladen : kWirdGeladen;
@@ -41,45 +34,79 @@ export function onEngineStateChange(listener) {
   beobachter.add(listener);
 }
 
-// Takes the engine's binding: an object with the functions fieldEntered(), fieldLeft(quantity,
-// valueText, errorText), radioSelected(button, valueText, errorText) and
-// separatorChanged(character), each giving an answer as above. The listeners hear of it at once,
-// so that the page can give the engine its decimal separator before any other event.
-// Throws TypeError, and stays as it was, when a function is missing.
-export function connectEngine(binding) {
-  const fehlt = kPflichtfunktionen.filter((name) => typeof binding?.[name] !== "function");
+// Gives the core's functions once the core is compiled: each of engine_session.h by its name,
+// taking its arguments (a character for separatorChanged) and giving its answer as JSON text,
+// and its rules (core_rules.js). Rejects when the loader or the .wasm cannot be fetched or
+// compiled (the loader is imported here, not above, so that the page can say so). `options` go
+// to the loader (wasmBinary, to give it the bytes without a fetch).
+export async function loadCore(options = {}) {
+  const { default: createTovalinCore } = await import("./tovalin_core.mjs");
+  const modul = await createTovalinCore(options);
+  const funktion = (name, argumente, ergebnis = "string") =>
+    modul.cwrap(`tovalin${name}`, ergebnis, argumente);
+  const trennzeichen = funktion("SeparatorChanged", ["number"]);
+  return {
+    fieldEntered: funktion("FieldEntered", []),
+    fieldLeft: funktion("FieldLeft", ["number", "string", "string"]),
+    radioSelected: funktion("RadioSelected", ["string", "string", "string"]),
+    separatorChanged: (character) => trennzeichen(character.charCodeAt(0)),
+    cellWorking: funktion("CellWorking", ["string", "number", "number"]),
+    pictures: funktion("Pictures", []),
+    rules: coreRules(modul),
+  };
+}
+
+// Takes a core's functions as loadCore() gives them and relays to them from now on. The
+// listeners hear of it at once, so that the page can give the core its decimal separator before
+// any other event. Throws TypeError, and stays as it was, when a function is missing.
+export function connectEngine(core) {
+  const fehlt = kFunktionen.filter((name) => typeof core?.[name] !== "function");
   if (fehlt.length > 0) {
     throw new TypeError(`engine binding lacks ${fehlt.join(", ")}`);
   }
-  kern = binding;
+  kern = core;
   for (const listener of beobachter) listener(engineState());
 }
 
-// The engine could not be loaded: the page stays without results.
+// The core could not be loaded: the page stays without results.
 export function engineFailed() {
   fehlgeschlagen = true;
   for (const listener of beobachter) listener(engineState());
 }
 
+// An event's answer as an object; an event the core refuses (null) is the page's error.
+function antwort(json) {
+  const ergebnis = JSON.parse(json);
+  if (ergebnis === null) throw new RangeError("the core knows no such control");
+  return ergebnis;
+}
+
 // The decimal separator of the browser's language is `character`, at the connection or after a
-// change: the engine takes it and answers with every cell spelt anew.
+// change: the core takes it and answers with every cell spelt anew.
 export function separatorChanged(character) {
-  return kern ? kern.separatorChanged(character) : null;
+  return kern ? antwort(kern.separatorChanged(character)) : null;
 }
 
-// An entry field received the keyboard focus.
 export function fieldEntered() {
-  return kern ? kern.fieldEntered() : null;
+  return kern ? antwort(kern.fieldEntered()) : null;
 }
 
-// The focus left one of quantity 1's or 2's entry fields for another control of the window;
-// takes that quantity's value and error texts as they stand.
 export function fieldLeft(quantity, valueText, errorText) {
-  return kern ? kern.fieldLeft(quantity, valueText, errorText) : null;
+  return kern ? antwort(kern.fieldLeft(quantity, valueText, errorText)) : null;
 }
 
-// A radio button ("rbAuto1", "rbMan2", "rbAbs1", "rbRel2", ...) changed from not selected to
-// selected; takes its quantity's value and error texts.
 export function radioSelected(button, valueText, errorText) {
-  return kern ? kern.radioSelected(button, valueText, errorText) : null;
+  return kern ? antwort(kern.radioSelected(button, valueText, errorText)) : null;
+}
+
+// The working of cell (col, row) of grid `grid` as a string ("" for none); null for a cell that
+// holds no figure, and before a core is connected.
+export function cellWorking(grid, col, row) {
+  return kern ? JSON.parse(kern.cellWorking(grid, col, row)) : null;
+}
+
+// {imEinzeln: [[x0, y0, x1, y1, rgb], ...], ...}: the pictures' rectangles in painting order;
+// null before a core is connected.
+export function pictures() {
+  return kern ? JSON.parse(kern.pictures()) : null;
 }

@@ -44,14 +44,17 @@ export function buildGrids(dokument) {
   }
 }
 
-// Sets the text of cell (col, row) of the grid named `name` ("sgSumme"), headings included, and
-// its working as tooltip and accessible description, as the desktop's cell has them; an empty
-// working leaves the cell without either. Throws RangeError for a grid or cell that does not
-// exist.
-export function setCell(dokument, name, col, row, text, working = "") {
+// Sets the text of cell (col, row) of the grid named `name` ("sgSumme"), headings included.
+// Throws RangeError for a grid or cell that does not exist.
+export function setCell(dokument, name, col, row, text) {
   const zelle = dokument.getElementById(name)?.rows[row]?.cells[col];
   if (!zelle) throw new RangeError(`no cell (${col}, ${row}) in grid ${name}`);
   zelle.textContent = text;
+}
+
+// Gives the grid cell `zelle` its working as tooltip and accessible description, as the desktop's
+// cell has them; an empty working or none (null) leaves the cell without either.
+export function describeCell(zelle, working) {
   if (working) {
     zelle.title = working;
     zelle.setAttribute("aria-description", working);

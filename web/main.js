@@ -2,14 +2,13 @@
 // engine's events and shows the engine's answers. What an event changes is the engine's
 // decision alone.
 
-import { loadCoreEngine } from "./core_engine.js";
 import { browserDecimalSeparator } from "./decimal_separator.js";
 import * as engine from "./engine.js";
 import {
   afterFaults, connectFaultBox, faultPending, reportFault, setUpFaultBox,
 } from "./fault_box.js";
 import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
-import { buildGrids, setCell } from "./grids.js";
+import { buildGrids, describeCell, setCell } from "./grids.js";
 import { drawPictures } from "./pictures.js";
 import { buildQuantityBox } from "./quantity_box.js";
 import { connectVisibleRule, keepVisible } from "./visible_entry.js";
@@ -37,11 +36,41 @@ function setzeSichtbar(name, sichtbar) {
   (element.type === "radio" ? element.closest(".knopf") : element).hidden = !sichtbar;
 }
 
+// A cell's working is asked for only when it is wanted: for the cell under the pointer (hovered
+// or tapped) and for the cells of a grid that takes the focus. Any event may change any
+// working, so after each the page forgets them all and asks again for those still wanted.
+const beschrieben = new Set();
+let zeigerzelle = null;
+
+const istGitter = (element) => element?.tagName === "TABLE" && element.id.startsWith("sg");
+
+// The grid cell that `element` is or lies in, or null.
+function gitterzelle(element) {
+  const zelle = element instanceof Element ? element.closest("td") : null;
+  return istGitter(zelle?.closest("table")) ? zelle : null;
+}
+
+function beschreibe(zelle) {
+  const tabelle = zelle.closest("table");
+  describeCell(zelle, engine.cellWorking(tabelle.id, zelle.cellIndex, zelle.parentElement.rowIndex));
+  beschrieben.add(zelle);
+}
+
+function beschreibeGitter(tabelle) {
+  for (const zelle of tabelle.querySelectorAll("tbody td")) beschreibe(zelle);
+}
+
+function beschreibeGewuenschte() {
+  for (const zelle of beschrieben) describeCell(zelle, null);
+  beschrieben.clear();
+  if (zeigerzelle) beschreibe(zeigerzelle);
+  if (istGitter(document.activeElement)) beschreibeGitter(document.activeElement);
+}
+
 function zeige(antwort) {
   if (!antwort) return;
-  for (const { grid, col, row, text, working } of antwort.cells ?? []) {
-    setCell(document, grid, col, row, text, working);
-  }
+  for (const { grid, col, row, text } of antwort.cells ?? []) setCell(document, grid, col, row, text);
+  beschreibeGewuenschte();
   if (typeof antwort.status === "string") hinweisfeld.textContent = antwort.status;
   for (const [name, sichtbar] of Object.entries(antwort.visibility ?? {})) setzeSichtbar(name, sichtbar);
   if (antwort.fault) reportFault(antwort.fault);
@@ -78,6 +107,14 @@ function richteEreignisseEin() {
       betrete(ziel);
     }
     fensterfokus = ziel;
+  });
+  // A finger or pen that taps a cell passes over it first, as the mouse does.
+  fenster.addEventListener("pointerover", (ereignis) => {
+    zeigerzelle = gitterzelle(ereignis.target);
+    if (zeigerzelle) beschreibe(zeigerzelle);
+  });
+  fenster.addEventListener("focusin", (ereignis) => {
+    if (istGitter(ereignis.target)) beschreibeGitter(ereignis.target);
   });
   for (const knopf of fenster.querySelectorAll('input[type="radio"]')) {
     // A press whose focus move ended in a fault is not acted on.
@@ -121,12 +158,13 @@ engine.onEngineStateChange((zustand) => {
 engine.onEngineStateChange(zeigeKernzustand);
 zeigeKernzustand(engine.engineState());
 
-loadCoreEngine().then((kern) => {
-  drawPictures(document, kern.pictures());
+engine.loadCore().then((kern) => {
   // The rules first: the page counts as loaded once the engine is connected.
   connectVisibleRule(kern.rules.visibleText);
   connectFaultBox(kern.rules);
   engine.connectEngine(kern);
+  drawPictures(document, engine.pictures());
+  beschreibeGewuenschte();
   // For bench/web: the page takes entries from here on.
   performance.mark("tovalin-bereit");
 }, (fehler) => {

@@ -1,7 +1,7 @@
 // Keeps the page's files so that it works with the network cut. Asks the network first, so a
 // school's update shows at the next load, and answers from the cache when the network fails.
 
-const kCache = "tovalin-3";
+const kCache = "tovalin-5";
 const kDateien = [
   "./",
   "index.html",
@@ -10,7 +10,6 @@ const kDateien = [
   "window_layout.js",
   "window_markup.js",
   "engine.js",
-  "core_engine.js",
   "core_rules.js",
   "tovalin_core.mjs",
   "tovalin_core.wasm",

@@ -1,12 +1,18 @@
 // The web page against the desktop program on this machine: start to first interactive, and the
-// time from a Tab out of quantity 1's value field to the grid in view painted again; then the
-// size of everything the page downloads, compressed as a web server sends it.
-// Usage: node bench/web/page_bench.mjs [runs] (default 21), after scripts/build-web and a build
-// of the default preset's desktop_tab and tovalin_shown. Prints a table; exit code 1 on failure.
+// time from a Tab out of quantity 1's value field to the grid in view painted again; the page's
+// own goals, each a ratio within this one run: one event through the C function the page calls,
+// in WebAssembly, against the same core built natively with the software type (also with the
+// answer parsed, as the page's relay does), and the time until the core is connected against the
+// load of an empty page from the same server; then the size of everything the page downloads,
+// compressed as a web server sends it.
+// Usage: node bench/web/page_bench.mjs [runs] (default 21), after scripts/build-web, a build of
+// the default preset's desktop_tab and tovalin_shown and of the soft preset's core_event. Prints
+// a table; exit code 1 on failure.
 
 import { spawn } from "node:child_process";
-import { readFileSync, readdirSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
@@ -17,6 +23,7 @@ const kWurzel = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const { chromium } = createRequire(join(kWurzel, "web", "test", "package.json"))("playwright-core");
 const kSite = join(kWurzel, "build", "web-site");
 const kBench = join(kWurzel, "build", "default", "bench");
+const kSoftBench = join(kWurzel, "build", "soft", "bench");
 const kLaeufe = Number(process.argv[2] ?? 21);
 
 const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
@@ -46,6 +53,14 @@ async function desktopTab() {
   return Number(/tab (\d+)/.exec(ausgabe)[1]) / 1e6;
 }
 
+// Milliseconds of one event in the native core with the software type: one batch of kJeLauf
+// events after one untimed, from a process of its own.
+const kJeLauf = 200;
+async function nativesEreignis() {
+  const ausgabe = await starte(join(kSoftBench, "core_event"), ["1", String(kJeLauf)]);
+  return Number(/event (\d+)/.exec(ausgabe)[1]) / 1e6;
+}
+
 // A fresh browser context each time, as a first visit: milliseconds from navigation start to the
 // core connected (the page's mark "tovalin-bereit").
 async function seitenStart(browser, base) {
@@ -56,6 +71,49 @@ async function seitenStart(browser, base) {
   const ms = await page.evaluate(() => performance.getEntriesByName("tovalin-bereit")[0].startTime);
   await context.close();
   return ms;
+}
+
+// The same for a page with nothing in it: milliseconds from navigation start to its load event's
+// end.
+async function leereSeite(browser, base) {
+  const context = await browser.newContext({ locale: "de-DE", serviceWorkers: "block" });
+  const page = await context.newPage();
+  await page.goto(base);
+  const ms = await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd);
+  await context.close();
+  return ms;
+}
+
+// A page with its own instance of the core in WebAssembly, as its loader gives it, and the C
+// function the page's relay calls for an event. Gives {messe, schliesse}: messe() times one batch
+// of kJeLauf events after one untimed, as core_event does, and gives [milliseconds per event, the
+// same with each answer parsed as the page's relay parses it]; schliesse() closes the page.
+async function seitenkern(browser, base) {
+  const context = await browser.newContext({ locale: "de-DE", serviceWorkers: "block" });
+  const page = await context.newPage();
+  await page.goto(base);
+  await page.evaluate(async () => {
+    const { default: createTovalinCore } = await import("./tovalin_core.mjs");
+    const kern = await createTovalinCore();
+    kern.cwrap("tovalinSetDecimalSeparator", null, ["number"])(",".charCodeAt(0));
+    const verlassen = kern.cwrap("tovalinFieldLeft", "string", ["number", "string", "string"]);
+    verlassen(2, "3", "0");
+    window.ereignisse = (anzahl, lesen) => {
+      const beginn = performance.now();
+      for (let i = 0; i < anzahl; ++i) {
+        const antwort = verlassen(1, i % 2 === 0 ? "12,5" : "3,75", "0");
+        if (lesen) JSON.parse(antwort);
+      }
+      return (performance.now() - beginn) / anzahl;
+    };
+  });
+  return {
+    messe: () => page.evaluate((anzahl) => [false, true].map((lesen) => {
+      window.ereignisse(anzahl, lesen);
+      return window.ereignisse(anzahl, lesen);
+    }), kJeLauf),
+    schliesse: () => context.close(),
+  };
 }
 
 // Milliseconds from the Tab's keydown to the event handled (the focus moved, the core asked, the
@@ -104,25 +162,46 @@ function groesse() {
 
 const server = await startServer(kSite);
 const base = `http://127.0.0.1:${server.address().port}/`;
+const leer = mkdtempSync(join(tmpdir(), "tovalin-leer-"));
+writeFileSync(join(leer, "index.html"), '<!doctype html>\n<html lang="de"><meta charset="utf-8"><title>Leer</title></html>\n');
+const leerServer = await startServer(leer);
+const leerBase = `http://127.0.0.1:${leerServer.address().port}/`;
 const browser = await chromium.launch({ executablePath: process.env.TOVALIN_CHROMIUM ?? "/usr/bin/chromium",
   headless: true, args: ["--no-sandbox"] });
 try {
-  const desktopStarts = [], seitenStarts = [];
+  const desktopStarts = [], seitenStarts = [], leerStarts = [];
   for (let i = 0; i < kLaeufe; ++i) {
     desktopStarts.push(await desktopStart());
     seitenStarts.push(await seitenStart(browser, base));
+    leerStarts.push(await leereSeite(browser, leerBase));
   }
   const dTab = await desktopTab();
   const [sBehandelt, sGemalt] = await seitenTab(browser, base);
-  const dStart = median(desktopStarts), sStart = median(seitenStarts);
-  const f = (x) => x.toFixed(2).padStart(8);
+  // Native and page in turn, so that the machine's load falls on both alike.
+  const kern = await seitenkern(browser, base);
+  const nEreignisse = [], sEreignisse = [], sGelesen = [];
+  for (let i = 0; i < kLaeufe; ++i) {
+    nEreignisse.push(await nativesEreignis());
+    const [roh, gelesen] = await kern.messe();
+    sEreignisse.push(roh);
+    sGelesen.push(gelesen);
+  }
+  await kern.schliesse();
+  const nEreignis = median(nEreignisse), sEreignis = median(sEreignisse), sLesen = median(sGelesen);
+  const dStart = median(desktopStarts), sStart = median(seitenStarts), lStart = median(leerStarts);
+  const f = (x, stellen = 2) => x.toFixed(stellen).padStart(8);
   console.log(`runs: ${kLaeufe} each, medians in ms`);
   console.log(`start to interactive:      desktop ${f(dStart)}   page ${f(sStart)}   page/desktop ${(sStart / dStart).toFixed(2)}`);
   console.log(`Tab to cells set:          desktop ${f(dTab)}   page ${f(sBehandelt)}   page/desktop ${(sBehandelt / dTab).toFixed(2)}`);
   console.log(`Tab to next frame painted:                    page ${f(sGemalt)}`);
+  console.log(`one event in the core:     native ${f(nEreignis, 3)}   page ${f(sEreignis, 3)}   page/native ${(sEreignis / nEreignis).toFixed(2)} (goal 2)`);
+  console.log(`the same, answer parsed:                      page ${f(sLesen, 3)}   page/native ${(sLesen / nEreignis).toFixed(2)}`);
+  console.log(`start to core connected:   empty  ${f(lStart)}   page ${f(sStart)}   page/empty ${(sStart / lStart).toFixed(2)} (goal 2)`);
   const { roh, gzip, brotli } = groesse();
   console.log(`download: ${(roh / 1024).toFixed(1)} KiB, gzip -9 ${(gzip / 1024).toFixed(1)} KiB, brotli ${(brotli / 1024).toFixed(1)} KiB`);
 } finally {
   await browser.close();
   server.close();
+  leerServer.close();
+  rmSync(leer, { recursive: true, force: true });
 }

@@ -1,6 +1,6 @@
 // The page's binding to the window's core in WebAssembly: plain C functions over the one
-// EngineSession of the page, and the rules of its entry fields and its fault box. Each answer
-// stays valid until the next call.
+// EngineSession of the page, each named after its function there with the prefix "tovalin", and
+// the rules of its entry fields and its fault box. Each answer stays valid until the next call.
 
 #include "core/fault_box.h"
 #include "core/visible_text.h"
@@ -56,6 +56,10 @@ EMSCRIPTEN_KEEPALIVE const char* tovalinRadioSelected(const char* button, const 
 
 EMSCRIPTEN_KEEPALIVE const char* tovalinSeparatorChanged(int separator) {
     return keep(session().separatorChanged(static_cast<char>(separator)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinCellWorking(const char* grid, int col, int row) {
+    return keep(session().cellWorking(grid, col, row));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tovalinPictures() {

@@ -6,11 +6,13 @@
 //   entered                          an entry field gains the focus
 //   left <1|2> <value> <error>       the focus leaves a field of that quantity
 //   radio <button> <value> <error>   a radio button becomes selected ("rbMan1", ...)
-// Prints one line per event (every line but reset): the answer as JSON (engine_session.h). Exit
+//   working <grid> <col> <row>       a view asks for a cell's working
+// Prints one line for each event and each working: the answer as JSON (engine_session.h). Exit
 // code 1 with a message for a line it cannot read.
 
 #include "engine_session.h"
 
+#include <charconv>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -27,6 +29,13 @@ std::vector<std::string> fields(const std::string& line) {
             out.back() += c;
     }
     return out;
+}
+
+// The whole of `text` as a number of at least 0, or -1.
+int count(const std::string& text) {
+    int number = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number >= 0 ? number : -1;
 }
 
 } // namespace
@@ -47,6 +56,8 @@ int main() {
             std::cout << session->fieldLeft(f[1][0] - '0', f[2], f[3]) << '\n';
         } else if (f[0] == "radio" && f.size() == 4) {
             std::cout << session->radioSelected(f[1], f[2], f[3]) << '\n';
+        } else if (f[0] == "working" && f.size() == 4 && count(f[2]) >= 0 && count(f[3]) >= 0) {
+            std::cout << session->cellWorking(f[1], count(f[2]), count(f[3])) << '\n';
         } else {
             std::cerr << "core_driver: line " << number << " unreadable: " << line << '\n';
             return 1;

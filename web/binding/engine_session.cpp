@@ -10,8 +10,24 @@
 
 namespace {
 
-constexpr int kFirstFigureRow = 1;
-constexpr int kLastFigureRow = 7;
+// The figure columns of `grid`: 1 for Einzeln, 1 to 3 for the others.
+int figureColumns(Ergebnisgitter grid) {
+    return Spaltenzahl(grid) - 1;
+}
+
+// Whether (col, row) of `grid` holds a figure; the headings and row 8 do not.
+bool isFigureCell(Ergebnisgitter grid, int col, int row) {
+    return col >= 1 && col <= figureColumns(grid) && row >= kZeileWert &&
+           row <= kZeileSchwankungsbreiteProzent;
+}
+
+std::optional<Ergebnisgitter> gridNamed(std::string_view name) {
+    for (const Ergebnisgitter grid : kErgebnisgitter) {
+        if (name == kBlattnamen[std::size_t(grid)].gitter)
+            return grid;
+    }
+    return std::nullopt;
+}
 
 std::optional<Groesse> quantityOf(int quantity) {
     if (quantity == 1)
@@ -61,6 +77,15 @@ std::string EngineSession::separatorChanged(char separator) {
     return out + '}';
 }
 
+std::string EngineSession::cellWorking(std::string_view grid, int col, int row) const {
+    const std::optional<Ergebnisgitter> g = gridNamed(grid);
+    if (!g || !isFigureCell(*g, col, row))
+        return "null";
+    std::string out;
+    appendJsonString(out, core_.Erklaerung().Rechenweg(*g, col, row));
+    return out;
+}
+
 std::string EngineSession::pictures() {
     std::string out = "{";
     for (const Schaubild bild : kSchaubilder) {
@@ -79,28 +104,42 @@ std::string EngineSession::pictures() {
         }
         out += ']';
     }
-    return out + '}';
+    out += '}';
+    return out;
 }
 
-std::string EngineSession::answer(const Antwort& antwort) const {
-    std::string out = "{\"cells\":[";
+std::string EngineSession::answer(const Antwort& antwort) {
+    std::string out;
+    // Room for an answer that names every figure cell, so that it is built without moving.
+    out.reserve(8192);
+    out += "{\"cells\":[";
     bool first = true;
+    // A cell's column and row are single digits; each cell is written in few appends, as an
+    // answer may name all 91.
+    static_assert(kSpalteKombination < 10 && kZeileSchwankungsbreiteProzent < 10);
     for (const Ergebnisgitter grid : kErgebnisgitter) {
         const char* name = kBlattnamen[std::size_t(grid)].gitter;
         const Zellen& cells = core_.Gitter(grid);
-        for (int col = 1; col < Spaltenzahl(grid); ++col) {
-            for (int row = kFirstFigureRow; row <= kLastFigureRow; ++row) {
+        Zellen& told = told_[grid];
+        std::string head = "{\"grid\":";
+        appendJsonString(head, name);
+        head += ",\"col\":";
+        for (int col = 1; col <= figureColumns(grid); ++col) {
+            for (int row = kZeileWert; row <= kZeileSchwankungsbreiteProzent; ++row) {
+                const std::string text = cells.Lies(col, row);
+                if (text == told.Lies(col, row))
+                    continue;
                 if (!first)
                     out += ',';
                 first = false;
-                out += "{\"grid\":";
-                appendJsonString(out, name);
-                out += ",\"col\":" + std::to_string(col) + ",\"row\":" + std::to_string(row) +
-                       ",\"text\":";
-                appendJsonString(out, cells.Lies(col, row));
-                out += ",\"working\":";
-                appendJsonString(out, core_.Erklaerung().Rechenweg(grid, col, row));
+                out += head;
+                out += char('0' + col);
+                out += ",\"row\":";
+                out += char('0' + row);
+                out += ",\"text\":";
+                appendJsonString(out, text);
                 out += '}';
+                told.Schreibe(col, row, text);
             }
         }
     }
@@ -114,5 +153,6 @@ std::string EngineSession::answer(const Antwort& antwort) const {
         appendJsonString(out, *antwort.fehlermeldung);
     else
         out += "null";
-    return out + '}';
+    out += '}';
+    return out;
 }

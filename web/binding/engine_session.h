@@ -6,13 +6,25 @@
 #include <string_view>
 
 // The window's core as another view drives it: events named as the page names its controls,
-// answers as JSON text (UTF-8) that a view shows without deciding anything itself.
+// answers as JSON text (UTF-8) that a view shows without deciding anything itself. This is the
+// one description of the protocol between the page and the core. In WebAssembly each function
+// below is a C function of the same name with the prefix "tovalin" (tovalinFieldLeft, ...,
+// core_binding.cpp) that takes C strings and ints (the separator as its character code) and
+// gives its answer as a C string; web/engine.js relays them to the page and parses the JSON.
 //
-// An answer is {"cells": [{"grid", "col", "row", "text", "working"}], "status", "visibility",
-// "fault"}: every figure cell of the five grids ("sgEinzeln" ... "sgQuotient", columns and rows
-// counted from 0 with the headings) with its text and its working (Fensterkern::Rechenweg); the
-// third status panel; the shown state of "eFehler1", "Label1", "rbAbs1", "rbRel1" and the same
-// for quantity 2; null or the message of the fault that ended the event.
+// An event's answer is an object:
+//   "cells":      [{"grid", "col", "row", "text"}], the figure cells whose text the event changed,
+//                 each once, with its new text; "grid" names the grid ("sgEinzeln", "sgSumme",
+//                 "sgDifferenz", "sgProdukt", "sgQuotient"), "col" and "row" count from 0 with
+//                 the headings: columns 1 to 1 or 3, rows 1 to 7. A cell not named keeps the text
+//                 it had; at start every figure cell is empty.
+//   "status":     the third status panel's text after the event.
+//   "visibility": {"eFehler1", "Label1", "rbAbs1", "rbRel1" and the same for quantity 2: shown},
+//                 the error field, "%" label and kind buttons of each quantity.
+//   "fault":      null, or the message of the floating-point fault that ended the event, without
+//                 its period ("Gleitkommadivision durch Null").
+// Each event may change the working of any cell, whether its text changed or not: a view that
+// keeps a working asks for it again after the next event.
 class EngineSession {
 public:
     // An entry field gains the focus.
@@ -31,13 +43,21 @@ public:
     // with "separator": that mark.
     std::string separatorChanged(char separator);
 
+    // The working of figure cell (col, row) of grid `grid` as the grids stand now (its tooltip
+    // and accessible description, Erklaerungen::Rechenweg) as a JSON string, "" for a cell
+    // without one; "null" for a grid or cell that is no figure cell.
+    std::string cellWorking(std::string_view grid, int col, int row) const;
+
     // The pictures beneath the grids: {"imEinzeln": [[x0, y0, x1, y1, rgb], ...], ...}, the
     // rectangles (inclusive pixel ranges) in painting order, each later one painted over the
     // earlier ones; rgb as a number 0xRRGGBB.
     static std::string pictures();
 
 private:
-    std::string answer(const Antwort& antwort) const;
+    // The answer to an event; remembers the texts it tells of.
+    std::string answer(const Antwort& antwort);
 
     Fensterkern core_;
+    // Each grid's figure cells as the view was last told.
+    Ergebnisse told_;
 };

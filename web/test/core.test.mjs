@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { openPage, startSite, watchFaultBox } from "./harness.mjs";
-import { playNative, shownState } from "./native_core.mjs";
+import { nativeState, playNative } from "./native_core.mjs";
 import { pageState } from "./page_state.mjs";
 
 let site;
@@ -29,9 +29,9 @@ describe("the page's core", () => {
   test("the worked example 12,5 and 3 typed with Tab shows the desktop core's figures", async () => {
     const page = await openPage(site);
     await tippe(page, ["Tab", "Tab", "12,5", "Tab", "Tab", "3", "Tab"]);
-    const erwartet = playNative([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
-      ["entered"], ["left", 2, "3", "0"]]).at(-1);
-    assert.deepEqual(await pageState(page), shownState(erwartet));
+    const erwartet = nativeState([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
+      ["entered"], ["left", 2, "3", "0"]]);
+    assert.deepEqual(await pageState(page), erwartet);
     // The figures themselves, so that a driver and a page that agree on nothing fail as well.
     assert.equal(await zelle(page, "sgProdukt", 3, 1), "37,5");
     assert.equal(await zelle(page, "sgSumme", 3, 4), "16,05");
@@ -54,11 +54,34 @@ describe("the page's core", () => {
     await tippe(page, ["Tab"]);
     await tippe(page, ["Tab"]);
     assert.equal(await page.evaluate(() => document.activeElement.id), "rbMan1");
-    const erwartet = playNative([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
+    const erwartet = nativeState([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
       ["radio", "rbMan1", "12,5", "0"], ["entered"], ["left", 1, "12,5", "2"],
       ["radio", "rbRel1", "12,5", "2"], ["entered"], ["left", 1, "12,5", "2"]]);
-    assert.deepEqual(await pageState(page), shownState(erwartet.at(-1)));
+    assert.deepEqual(await pageState(page), erwartet);
     assert.equal(await zelle(page, "sgEinzeln", 1, 3), "2");
+    await page.context().close();
+  });
+
+  test("a hovered cell shows its working, and follows an entry that changes no figure", async () => {
+    const page = await openPage(site);
+    // Quantity 1 with a manual error of 0,1; then the value 12,5 typed again as 12,50, which
+    // changes no cell's text, only the value's working.
+    await tippe(page, ["Tab", "Tab", "12,5", "Tab", "ArrowDown", "Shift+Tab", "0,1", "Shift+Tab",
+      "Shift+Tab"]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "eGroesse1");
+    const ereignisse = [["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
+      ["radio", "rbMan1", "12,5", "0"], ["entered"], ["left", 1, "12,5", "0,1"], ["entered"]];
+    const wertzelle = page.locator("#sgEinzeln tbody tr:nth-child(1) td");
+    const beschreibung = () => wertzelle.evaluate((z) => [z.title, z.getAttribute("aria-description")]);
+    await wertzelle.hover();
+    const vorher = nativeState(ereignisse).zellen["sgEinzeln 1 1"][1];
+    assert.match(vorher, /^Größe = 12,5 \(eingegeben\)/);
+    assert.deepEqual(await beschreibung(), [vorher, vorher]);
+    await tippe(page, ["12,50", "Tab"]);
+    const nachher = nativeState([...ereignisse, ["left", 1, "12,50", "0,1"]]);
+    assert.match(nachher.zellen["sgEinzeln 1 1"][1], /^Größe = 12,5 \(eingegeben: 12,50\)/);
+    assert.deepEqual(await beschreibung(), Array(2).fill(nachher.zellen["sgEinzeln 1 1"][1]));
+    assert.deepEqual(await pageState(page), nachher);
     await page.context().close();
   });
 
@@ -68,12 +91,12 @@ describe("the page's core", () => {
     const box = page.locator("#Fehlerfenster");
     await box.waitFor({ state: "visible" });
     assert.equal(await page.locator("#Fehlertext").textContent(), "Gleitkommadivision durch Null.");
-    const erwartet = playNative([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
-      ["entered"], ["left", 2, "0", "0"]]).at(-1);
-    assert.equal(erwartet.fault, "Gleitkommadivision durch Null");
+    const ereignisse = [["separator", ","], ["entered"], ["left", 1, "12,5", "0"], ["entered"],
+      ["left", 2, "0", "0"]];
+    assert.equal(playNative(ereignisse).at(-1).fault, "Gleitkommadivision durch Null");
     await page.keyboard.press("Enter");
     await box.waitFor({ state: "hidden" });
-    assert.deepEqual(await pageState(page), shownState(erwartet));
+    assert.deepEqual(await pageState(page), nativeState(ereignisse));
     await page.context().close();
   });
 
@@ -120,16 +143,15 @@ describe("the page's core", () => {
     });
     const bisher = [["separator", ","], ["entered"], ["left", 1, "12,5", "0"], ["entered"],
       ["left", 2, "3", "0"], ["separator", "."]];
-    const erwartet = playNative(bisher).at(-1);
-    assert.equal(erwartet.separator, ".");
-    assert.deepEqual(await pageState(page), shownState(erwartet));
+    assert.equal(playNative(bisher).at(-1).separator, ".");
+    assert.deepEqual(await pageState(page), nativeState(bisher));
     assert.equal(await zelle(page, "sgProdukt", 3, 4), "43.925");
     // From now on the entries are read with the new mark.
     await page.locator("#eGroesse2").click();
     await page.keyboard.press("Control+A");
     await tippe(page, ["2.5", "Tab"]);
-    const danach = playNative([...bisher, ["entered"], ["left", 2, "2.5", "0"]]).at(-1);
-    assert.deepEqual(await pageState(page), shownState(danach));
+    assert.deepEqual(await pageState(page),
+      nativeState([...bisher, ["entered"], ["left", 2, "2.5", "0"]]));
     assert.equal(await zelle(page, "sgSumme", 3, 1), "15");
     await page.context().close();
   });
@@ -139,9 +161,9 @@ describe("the page's core", () => {
     await tippe(page, ["Tab", "Tab", "12,5", "Tab"]);
     assert.equal(await page.locator("#Hinweisfeld").textContent(), kUngueltig);
     await tippe(page, ["Shift+Tab", "12.5", "Tab", "Tab", "3", "Tab"]);
-    const erwartet = playNative([["separator", "."], ["entered"], ["left", 1, "12,5", "0"],
-      ["entered"], ["left", 1, "12.5", "0"], ["entered"], ["left", 2, "3", "0"]]).at(-1);
-    assert.deepEqual(await pageState(page), shownState(erwartet));
+    const erwartet = nativeState([["separator", "."], ["entered"], ["left", 1, "12,5", "0"],
+      ["entered"], ["left", 1, "12.5", "0"], ["entered"], ["left", 2, "3", "0"]]);
+    assert.deepEqual(await pageState(page), erwartet);
     assert.equal(await zelle(page, "sgSumme", 3, 4), "16.05");
     await page.context().close();
   });

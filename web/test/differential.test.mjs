@@ -1,11 +1,11 @@
 // A thousand random event sequences played on the page, through its own event handlers, and the
 // same events through the native core: after every step the page shows exactly the native
-// core's cells, workings, status text, error controls and fault messages.
+// core's cells, workings (each cell hovered), status text, error controls and fault messages.
 
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { openPage, startSite } from "./harness.mjs";
-import { playNative, shownState } from "./native_core.mjs";
+import { applyAnswer, kRechenwegAnfragen, playNative, shownState, startState } from "./native_core.mjs";
 import { readPageState } from "./page_state.mjs";
 
 let site;
@@ -23,7 +23,6 @@ const kJeAufruf = 100;
 async function spieleFolgen({ seed, anzahl, schritte, lies }) {
   const liesZustand = eval(`(${lies})`);
   const engine = await import("./engine.js");
-  const { loadCoreEngine } = await import("./core_engine.js");
   const { faultPending } = await import("./fault_box.js");
   let zustand = seed >>> 0;
   const zufall = () => {
@@ -74,7 +73,13 @@ async function spieleFolgen({ seed, anzahl, schritte, lies }) {
       element(`rbAbs${n}`).checked = true;
     }
     const trenner = wahl([",", "."]);
-    const kern = await loadCoreEngine();
+    const kern = await engine.loadCore();
+    // A fresh core has told the page of no cell yet: the grids are as at start.
+    for (const zelle of document.querySelectorAll("table[id^=sg] tbody td")) {
+      zelle.textContent = "";
+      zelle.removeAttribute("title");
+      zelle.removeAttribute("aria-description");
+    }
     const aufrufe = [];
     // The page gives the engine the language's separator as it connects; this sequence's own
     // comes after it, as a change of the language would.
@@ -126,26 +131,37 @@ test(`${kFolgen} random event sequences: the page shows what the native core giv
     folgen.push(...await page.evaluate(spieleFolgen, { seed: kSeed + erste,
       anzahl: Math.min(kJeAufruf, kFolgen - erste), schritte: kSchritte, lies: readPageState.toString() }));
   }
-  const ereignisse = folgen.flatMap(({ aufrufe }) => [["reset"], ...aufrufe]);
+  // Each step's calls, the page's separator changes among them, then the working of every
+  // figure cell. The calls after a sequence's last step (the next sequence's first move) belong
+  // to no step.
+  const ereignisse = folgen.flatMap(({ aufrufe, bilder }) => [["reset"],
+    ...bilder.flatMap(({ aufrufe: bis }, schritt) =>
+      [...aufrufe.slice(schritt === 0 ? 0 : bilder[schritt - 1].aufrufe, bis), ...kRechenwegAnfragen])]);
   const antworten = playNative(ereignisse);
-  assert.equal(antworten.length, folgen.reduce((summe, { aufrufe }) => summe + aufrufe.length, 0));
+  assert.equal(antworten.length, folgen.reduce((summe, { bilder }) =>
+    summe + (bilder.at(-1)?.aufrufe ?? 0) + bilder.length * kRechenwegAnfragen.length, 0));
 
-  let beginn = 0, verglichen = 0, fehler = 0, abgelehnt = 0;
-  for (const [nummer, { aufrufe, bilder }] of folgen.entries()) {
+  let naechste = 0, verglichen = 0, fehler = 0, abgelehnt = 0;
+  for (const [nummer, { bilder }] of folgen.entries()) {
+    const gezeigt = startState();
     let vorher = 0;
     for (const [schritt, { aufrufe: bis, meldungen, zustand }] of bilder.entries()) {
-      const neue = antworten.slice(beginn + vorher, beginn + bis);
+      const wo = `sequence ${nummer}, step ${schritt}`;
+      const neue = antworten.slice(naechste, naechste + bis - vorher);
+      naechste += bis - vorher;
+      const rechenwege = antworten.slice(naechste, naechste + kRechenwegAnfragen.length);
+      naechste += kRechenwegAnfragen.length;
+      for (const antwort of neue) applyAnswer(gezeigt, antwort);
       const erwarteteMeldungen = neue.filter((a) => a.fault).map((a) => `${a.fault}.`);
-      assert.deepEqual(meldungen, erwarteteMeldungen, `sequence ${nummer}, step ${schritt}`);
+      assert.deepEqual(meldungen, erwarteteMeldungen, wo);
       if (bis > 0) {
-        assert.deepEqual(zustand, shownState(antworten[beginn + bis - 1]), `sequence ${nummer}, step ${schritt}`);
+        assert.deepEqual(zustand, shownState(gezeigt, rechenwege), wo);
         ++verglichen;
       }
       fehler += erwarteteMeldungen.length;
       abgelehnt += neue.filter((a) => a.status === "Gültige Zahlen eingeben!").length;
       vorher = bis;
     }
-    beginn += aufrufe.length;
   }
   t.diagnostic(`${verglichen} steps compared, ${fehler} faults, ${abgelehnt} refusals`);
   // The sequences reach what matters: figures, refusals and faults, each many times.

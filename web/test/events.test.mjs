@@ -3,7 +3,7 @@
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { connectFakeEngine, takeCalls } from "./fake_engine.mjs";
+import { connectFakeEngine, takeCalls, takeWorkingRequests } from "./fake_engine.mjs";
 import { focusedId, openPage, startSite, watchFaultBox } from "./harness.mjs";
 
 let site;
@@ -138,6 +138,51 @@ describe("answers", () => {
     await page.locator("#eGroesse1").click();
     assert.deepEqual(fehler, ["no cell (2, 1) in grid sgEinzeln", "no error control eGroesse2"]);
     assert.ok(await page.locator("#eGroesse2").isVisible());
+    await page.context().close();
+  });
+});
+
+describe("workings", () => {
+  const kRechenwege = { "sgEinzeln 1 1": "Größe = 12,5", "sgEinzeln 1 2": "Absoluter Fehler = 0,05" };
+  // Title and accessible description of cell (1, zeile) of sgEinzeln.
+  const beschreibung = (page, zeile) => page.locator("#sgEinzeln").evaluate((t, z) =>
+    [t.rows[z].cells[1].title, t.rows[z].cells[1].getAttribute("aria-description")], zeile);
+  const figurzelle = (page, zeile) => page.locator(`#sgEinzeln tbody tr:nth-child(${zeile}) td`);
+
+  test("a cell's working is asked for when the pointer is over it, and forgotten at the next event", async () => {
+    const page = await openPage(site);
+    await connectFakeEngine(page, { cellWorking: kRechenwege });
+    await figurzelle(page, 1).hover();
+    assert.deepEqual(await beschreibung(page, 1), ["Größe = 12,5", "Größe = 12,5"]);
+    await figurzelle(page, 2).hover();
+    assert.deepEqual(await takeWorkingRequests(page), [["sgEinzeln", 1, 1], ["sgEinzeln", 1, 2]]);
+    // Any event may change any working: the page keeps none that it has not asked for again.
+    await page.locator("#eGroesse1").click();
+    assert.deepEqual(await takeCalls(page), [["fieldEntered"]]);
+    assert.deepEqual(await takeWorkingRequests(page), []);
+    assert.deepEqual(await beschreibung(page, 1), ["", null]);
+    assert.deepEqual(await beschreibung(page, 2), ["", null]);
+    // The cell still under the pointer is asked for again after the event.
+    await figurzelle(page, 2).hover();
+    await takeWorkingRequests(page);
+    await page.keyboard.press("Tab");
+    assert.deepEqual(await takeCalls(page), [["fieldLeft", 1, "", "0"]]);
+    assert.deepEqual(await takeWorkingRequests(page), [["sgEinzeln", 1, 2]]);
+    assert.deepEqual(await beschreibung(page, 2), ["Absoluter Fehler = 0,05", "Absoluter Fehler = 0,05"]);
+    await page.context().close();
+  });
+
+  test("a grid that takes the focus has its cells' workings asked for", async () => {
+    const page = await openPage(site);
+    await connectFakeEngine(page, { cellWorking: kRechenwege });
+    await page.keyboard.press("Tab");
+    assert.equal(await focusedId(page), "sgEinzeln");
+    assert.deepEqual(await takeWorkingRequests(page),
+      Array.from({ length: 8 }, (_, i) => ["sgEinzeln", 1, i + 1]));
+    assert.deepEqual(await beschreibung(page, 1), ["Größe = 12,5", "Größe = 12,5"]);
+    assert.deepEqual(await beschreibung(page, 2), ["Absoluter Fehler = 0,05", "Absoluter Fehler = 0,05"]);
+    // A cell the core gives no working (null) has no description.
+    assert.deepEqual(await beschreibung(page, 3), ["", null]);
     await page.context().close();
   });
 });

@@ -3,32 +3,41 @@
 // answers a test scripts for it.
 //
 // A script maps a call to its answer: {fieldEntered: answer, fieldLeft: {1: answer, 2: answer},
-// radioSelected: {rbMan1: answer, ...}, separatorChanged: {",": answer, ...}}; an answer left
-// out is {status: "", cells: [], visibility: {}, fault: null}. The separators the engine was
-// given are in window.trenner.
+// radioSelected: {rbMan1: answer, ...}, separatorChanged: {",": answer, ...}, cellWorking:
+// {"sgSumme 3 1": working, ...}}; an answer left out is {status: "", cells: [], visibility: {},
+// fault: null}, a working left out null. The stand-in gives each as JSON text, as the core
+// does. The separators the engine was given are in window.trenner.
 
 export async function connectFakeEngine(page, script = {}) {
   await page.evaluate(async (drehbuch) => {
     const engine = await import("./engine.js");
     const leer = { status: "", cells: [], visibility: {}, fault: null };
     window.aufrufe = [];
+    window.rechenwegAnfragen = [];
     window.trenner = [];
     engine.connectEngine({
       fieldEntered() {
         window.aufrufe.push(["fieldEntered"]);
-        return drehbuch.fieldEntered ?? leer;
+        return JSON.stringify(drehbuch.fieldEntered ?? leer);
       },
       fieldLeft(quantity, valueText, errorText) {
         window.aufrufe.push(["fieldLeft", quantity, valueText, errorText]);
-        return drehbuch.fieldLeft?.[quantity] ?? leer;
+        return JSON.stringify(drehbuch.fieldLeft?.[quantity] ?? leer);
       },
       radioSelected(button, valueText, errorText) {
         window.aufrufe.push(["radioSelected", button, valueText, errorText]);
-        return drehbuch.radioSelected?.[button] ?? leer;
+        return JSON.stringify(drehbuch.radioSelected?.[button] ?? leer);
+      },
+      cellWorking(grid, col, row) {
+        window.rechenwegAnfragen.push([grid, col, row]);
+        return JSON.stringify(drehbuch.cellWorking?.[`${grid} ${col} ${row}`] ?? null);
       },
       separatorChanged(character) {
         window.trenner.push(character);
-        return drehbuch.separatorChanged?.[character] ?? leer;
+        return JSON.stringify(drehbuch.separatorChanged?.[character] ?? leer);
+      },
+      pictures() {
+        return "{}";
       },
     });
   }, script);
@@ -37,6 +46,12 @@ export async function connectFakeEngine(page, script = {}) {
 // The calls the stand-in has had so far, and forgets them.
 export function takeCalls(page) {
   return page.evaluate(() => window.aufrufe.splice(0));
+}
+
+// The cells whose working the page has asked the stand-in for so far, as [grid, col, row], and
+// forgets them.
+export function takeWorkingRequests(page) {
+  return page.evaluate(() => window.rechenwegAnfragen.splice(0));
 }
 
 // The answers that show or hide a quantity's error controls as the desktop does on the

@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { coreSettled, kFolder, launchBrowser } from "./harness.mjs";
-import { playNative, shownState } from "./native_core.mjs";
+import { nativeState } from "./native_core.mjs";
 import { pageState } from "./page_state.mjs";
 
 let browser;
@@ -40,9 +40,9 @@ describe("the folder edition", () => {
       if (taste === "Tab") await page.keyboard.press(taste);
       else await page.keyboard.type(taste);
     }
-    const erwartet = playNative([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
-      ["entered"], ["left", 2, "3", "0"]]).at(-1);
-    assert.deepEqual(await pageState(page), shownState(erwartet));
+    const erwartet = nativeState([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
+      ["entered"], ["left", 2, "3", "0"]]);
+    assert.deepEqual(await pageState(page), erwartet);
     assert.equal(await page.locator("#sgProdukt").evaluate((t) => t.rows[1].cells[3].textContent), "37,5");
     // The pictures are drawn from the core's rectangles too.
     assert.equal(await page.locator("#imProdukt canvas").count(), 1);

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { coreSettled, startSite } from "./harness.mjs";
-import { playNative, shownState } from "./native_core.mjs";
+import { nativeState } from "./native_core.mjs";
 import { pageState } from "./page_state.mjs";
 
 let site;
@@ -381,9 +381,9 @@ describe("on a 390 x 844 phone", () => {
     await page.locator("#eGroesse2").tap();
     await page.keyboard.type("3");
     await page.keyboard.press("Tab");
-    const erwartet = playNative([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
-      ["entered"], ["left", 2, "3", "0"]]).at(-1);
-    assert.deepEqual(await pageState(page), shownState(erwartet));
+    const erwartet = nativeState([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
+      ["entered"], ["left", 2, "3", "0"]]);
+    assert.deepEqual(await pageState(page), erwartet);
     await page.locator("#reiterProdukt").tap();
     // Row 1, column 3: the product's value.
     const produkt = page.locator("#sgProdukt tbody tr:first-child td:nth-child(4)");

@@ -40,15 +40,15 @@ test("a language the browser cannot read gives \".\"", async () => {
 test("a change of the browser's language goes to the engine, and the page shows its answer", async () => {
   const page = await openPage(site);
   const neu = { status: "", visibility: {}, fault: null, separator: ".",
-    cells: [{ grid: "sgSumme", col: 3, row: 1, text: "15.5", working: "Größe = G₁ + G₂ = 12.5 + 3 = 15.5" }] };
+    cells: [{ grid: "sgSumme", col: 3, row: 1, text: "15.5" }] };
   await connectFakeEngine(page, { separatorChanged: { ".": neu } });
   const [trenner, zelle] = await page.evaluate(() => {
     Object.defineProperty(navigator, "language", { get: () => "de-CH", configurable: true });
     window.dispatchEvent(new Event("languagechange"));
     const td = document.getElementById("sgSumme").rows[1].cells[3];
-    return [window.trenner, [td.textContent, td.title]];
+    return [window.trenner, td.textContent];
   });
   assert.deepEqual(trenner, [",", "."]);
-  assert.deepEqual(zelle, ["15.5", "Größe = G₁ + G₂ = 12.5 + 3 = 15.5"]);
+  assert.equal(zelle, "15.5");
   await page.context().close();
 });

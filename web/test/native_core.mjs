@@ -9,20 +9,62 @@ import { fileURLToPath } from "node:url";
 const kTreiber = process.env.TOVALIN_CORE_DRIVER ??
   join(dirname(fileURLToPath(import.meta.url)), "..", "..", "build", "default", "web", "binding", "core_driver");
 
+// Every figure cell of the five grids as [grid, col, row]: the quantity columns and the
+// combination's, rows 1 to 7.
+export const kFigurzellen = [["sgEinzeln", 1], ["sgSumme", 3], ["sgDifferenz", 3], ["sgProdukt", 3],
+  ["sgQuotient", 3]].flatMap(([gitter, spalten]) => Array.from({ length: spalten * 7 },
+  (_, i) => [gitter, 1 + Math.floor(i / 7), 1 + (i % 7)]));
+
+// The driver's requests for the working of every figure cell, in the order of kFigurzellen.
+export const kRechenwegAnfragen = kFigurzellen.map((zelle) => ["working", ...zelle]);
+
 // Takes events as the driver reads them (["left", 1, "12,5", "0"], ["separator", ","],
-// ["reset"], ...); gives the answer of each event that has one, in order, as plain objects.
+// ["reset"], ["working", "sgSumme", 3, 1], ...); gives the answer of each event and working that
+// has one, in order, parsed.
 export function playNative(ereignisse) {
   const eingabe = ereignisse.map((felder) => felder.join("\t")).join("\n") + "\n";
   const ausgabe = execFileSync(kTreiber, { input: eingabe, maxBuffer: 1 << 30, encoding: "utf8" });
   return ausgabe.split("\n").filter((zeile) => zeile !== "").map((zeile) => JSON.parse(zeile));
 }
 
-// What a view shows of an answer: every cell's text and working, the status text and the error
-// controls' visibility, in a form that compares with pageState().
-export function shownState(antwort) {
-  const zellen = {};
-  for (const { grid, col, row, text, working } of antwort.cells) {
-    zellen[`${grid} ${col} ${row}`] = [text, working];
+// What a view shows after answers that carry only the cells they change: {texte, status,
+// sichtbar}, every figure cell empty at first, status and visibility those of the last answer.
+export function startState() {
+  return { texte: new Map(kFigurzellen.map((zelle) => [zelle.join(" "), ""])), status: null, sichtbar: null };
+}
+
+// Applies one event's answer to `zustand`. Throws for a cell that is no figure cell, is named
+// twice or is named without a change of its text.
+export function applyAnswer(zustand, antwort) {
+  const genannt = new Set();
+  for (const { grid, col, row, text } of antwort.cells) {
+    const name = `${grid} ${col} ${row}`;
+    if (!zustand.texte.has(name)) throw new RangeError(`no figure cell ${name}`);
+    if (genannt.has(name)) throw new RangeError(`cell ${name} named twice`);
+    if (zustand.texte.get(name) === text) throw new RangeError(`cell ${name} named unchanged`);
+    genannt.add(name);
+    zustand.texte.set(name, text);
   }
-  return { zellen, status: antwort.status, sichtbar: antwort.visibility };
+  zustand.status = antwort.status;
+  zustand.sichtbar = antwort.visibility;
+}
+
+// The state in the form of pageState(): {zellen: {"grid col row": [text, working]}, status,
+// sichtbar}, with the workings the driver gave for kRechenwegAnfragen.
+export function shownState(zustand, rechenwege) {
+  const zellen = {};
+  for (const [i, zelle] of kFigurzellen.entries()) {
+    const name = zelle.join(" ");
+    zellen[name] = [zustand.texte.get(name), rechenwege[i]];
+  }
+  return { zellen, status: zustand.status, sichtbar: zustand.sichtbar };
+}
+
+// What a view shows after `ereignisse` played on a fresh native core, each cell's working
+// included, in the form of pageState().
+export function nativeState(ereignisse) {
+  const antworten = playNative([...ereignisse, ...kRechenwegAnfragen]);
+  const zustand = startState();
+  for (const antwort of antworten.slice(0, -kRechenwegAnfragen.length)) applyAnswer(zustand, antwort);
+  return shownState(zustand, antworten.slice(-kRechenwegAnfragen.length));
 }

@@ -61,6 +61,41 @@ test("with the server stopped the page reloads from the worker and works", async
   }
 });
 
+test("the .wasm is fetched once, by its preload, from the server and from the worker's cache", async () => {
+  const eigene = await startSite();
+  try {
+    const context = await eigene.browser.newContext({ locale: "de-DE", serviceWorkers: "allow" });
+    const page = await context.newPage();
+    const warnungen = [];
+    page.on("console", (meldung) => { if (/preload/i.test(meldung.text())) warnungen.push(meldung.text()); });
+    let wasmAnfragen = 0;
+    page.on("request", (anfrage) => { if (anfrage.url().endsWith(".wasm")) ++wasmAnfragen; });
+    // How the page came by its .wasm: one entry, fetched by the preload and taken by the loader;
+    // a loader that did not take it would fetch it again.
+    const geholt = () => page.evaluate(() => performance.getEntriesByType("resource")
+      .filter((eintrag) => eintrag.name.endsWith("/tovalin_core.wasm")).map((eintrag) => eintrag.initiatorType));
+    await page.goto(eigene.base);
+    await coreSettled(page);
+    await serviceWorkerReady(page);
+    assert.deepEqual(await geholt(), ["link"]);
+    assert.equal(wasmAnfragen, 1);
+
+    await new Promise((fertig) => { eigene.server.closeAllConnections(); eigene.server.close(fertig); });
+    await context.setOffline(true);
+    await page.reload();
+    await coreSettled(page);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), "geladen");
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+    assert.deepEqual(await geholt(), ["link"]);
+    assert.equal(wasmAnfragen, 2);
+    assert.deepEqual(warnungen, []);
+    await context.close();
+  } finally {
+    // Also when an assertion failed before the server was stopped.
+    await eigene.close();
+  }
+});
+
 test("chromium finds the page installable, with the program's icon", async () => {
   // A private window installs nothing, so this one has a profile of its own.
   const profil = await mkdtemp(join(tmpdir(), "tovalin-profil-"));

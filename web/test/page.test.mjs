@@ -311,8 +311,8 @@ describe("engine", () => {
       }
       return null;
     });
-    assert.deepEqual(ergebnis, ["TypeError", "engine binding lacks radioSelected, separatorChanged",
-      "geladen"]);
+    assert.deepEqual(ergebnis, ["TypeError",
+      "engine binding lacks radioSelected, separatorChanged, cellWorking, pictures", "geladen"]);
     await page.context().close();
   });
 });

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { openPage, startSite } from "./harness.mjs";
-import { playNative, shownState } from "./native_core.mjs";
+import { nativeState } from "./native_core.mjs";
 import { pageState } from "./page_state.mjs";
 
 let site;
@@ -112,9 +112,9 @@ describe("visible entry", () => {
     await page.keyboard.press("Tab");
     await page.keyboard.insertText("\u202E3\t\uFEFF");
     await page.keyboard.press("Tab");
-    const erwartet = playNative([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
-      ["entered"], ["left", 2, "3", "0"]]).at(-1);
-    assert.deepEqual(await pageState(page), shownState(erwartet));
+    const erwartet = nativeState([["separator", ","], ["entered"], ["left", 1, "12,5", "0"],
+      ["entered"], ["left", 2, "3", "0"]]);
+    assert.deepEqual(await pageState(page), erwartet);
     assert.equal(await page.locator("#sgProdukt").evaluate((t) => t.rows[1].cells[3].textContent), "37,5");
     assert.equal(await page.locator("#Hinweisfeld").textContent(), "");
     assert.ok(!(await page.locator("#Fehlerfenster").isVisible()));

@@ -30,13 +30,13 @@ const kOrdnerskript = "tovalin.js";
 const kKernersatz = { "tovalin_core.mjs": join(dirname(fileURLToPath(import.meta.url)), "folder_core.mjs") };
 
 // Gives the page `html` as the folder edition has it: the classic script instead of the module
-// script, without the manifest and the module preloads. Throws when the page has no module
-// script to replace.
+// script, without the manifest and the preloads of the modules and the .wasm. Throws when the
+// page has no module script to replace.
 function ordnerseite(html) {
   const modul = /^<script type="module" src="main\.js"><\/script>$/m;
   if (!modul.test(html)) throw new Error("index.html has no module script main.js to replace");
   return html.replace(modul, `<script defer src="${kOrdnerskript}"></script>`)
-    .replace(/^<link rel="(?:manifest|modulepreload)"[^>]*>\n/gm, "");
+    .replace(/^<link rel="(?:manifest|modulepreload|preload)"[^>]*>\n/gm, "");
 }
 
 // Gives the page `html` with `titel` as its title. Throws when the page has no empty title.
