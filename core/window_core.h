@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result_grids.h"
+#include "core/window_answer.h"
 #include "core/working.h"
 #include "floating_point_fault.h"
 #include "quantity.h"
@@ -13,45 +14,6 @@
 // the two quantities do when the user acts. A view turns its toolkit's focus and click events,
 // and its platform's decimal separator, into the events below and shows each answer; the core
 // keeps the window's state.
-
-// The radio buttons of one quantity: its error source pair and its error kind pair.
-enum class Optionsknopf { Automatisch, Manuell, Absolut, Relativ };
-
-// Which of a quantity's error controls are shown; its value field, source pair and "Fehler:"
-// label always are.
-struct Fehleranzeige {
-    bool fehlerFeld = false;
-    bool prozent = false;    // the "%" label
-    bool artKnoepfe = false; // "absolut" and "  relativ"
-
-    bool operator==(const Fehleranzeige&) const = default;
-};
-
-// The two entry texts of a quantity as the user typed them (UTF-8).
-struct Eintragstexte {
-    std::string wert;
-    std::string fehler;
-};
-
-// Why the entry texts of a quantity were refused when it was last left (GrundDerAblehnung),
-// each "" when its text was not refused; the error text is judged with the manual source only.
-// Both are "" once the quantity's entry is accepted.
-struct Ablehnung {
-    std::string wert;
-    std::string fehler;
-
-    bool operator==(const Ablehnung&) const = default;
-};
-
-// What to show after an event. The figure cells are read from Fensterkern::Gitter.
-struct Antwort {
-    std::string hinweis;                  // the third status panel
-    std::array<Fehleranzeige, 2> anzeige; // by Groesse
-    // By Groesse: the tooltip and accessible description of each refused entry field.
-    std::array<Ablehnung, 2> ablehnung;
-    // The message of the fault that ended the event, for the fault box (without its period).
-    std::optional<std::string> fehlermeldung;
-};
 
 class Fensterkern {
 public:
@@ -111,8 +73,8 @@ private:
     // What the window holds of one quantity.
     struct Teil {
         std::optional<TGroesse> werte;
-        Fehlerquelle quelle = Fehlerquelle::Automatisch;
-        Fehlerart art = Fehlerart::Absolut;
+        Fehlerquelle quelle = kStartquelle;
+        Fehlerart art = kStartart;
         Fehleranzeige anzeige;
         Ablehnung ablehnung;
         Eintragstexte abgelehnt; // the texts that ablehnung is about

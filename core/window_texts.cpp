@@ -189,17 +189,16 @@ std::string Ergebnisname(Ergebnisgitter gitter) {
                                              : kBlatttitel[std::size_t(gitter)];
 }
 
-bool AmStartGewaehlt(Groesse g, Optionsknopf knopf) {
-    static const Fensterkern start;
+bool AmStartGewaehlt(Groesse, Optionsknopf knopf) {
     switch (knopf) {
     case Optionsknopf::Automatisch:
-        return start.Quelle(g) == Fehlerquelle::Automatisch;
+        return kStartquelle == Fehlerquelle::Automatisch;
     case Optionsknopf::Manuell:
-        return start.Quelle(g) == Fehlerquelle::Manuell;
+        return kStartquelle == Fehlerquelle::Manuell;
     case Optionsknopf::Absolut:
-        return start.Art(g) == Fehlerart::Absolut;
+        return kStartart == Fehlerart::Absolut;
     case Optionsknopf::Relativ:
-        return start.Art(g) == Fehlerart::Relativ;
+        return kStartart == Fehlerart::Relativ;
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/result_grids.h"
-#include "core/window_core.h"
+#include "core/window_answer.h"
 
 #include <array>
 #include <optional>
@@ -113,7 +113,8 @@ std::string Groessenname(Groesse g);
 // combination: "Summe", "Differenz", "Produkt", "Quotient".
 std::string Ergebnisname(Ergebnisgitter gitter);
 
-// Whether `knopf` of quantity `g` is selected at start: as the core starts (Fensterkern).
+// Whether `knopf` of quantity `g` is selected at start: as the core starts (kStartquelle,
+// kStartart), the same for both quantities.
 bool AmStartGewaehlt(Groesse g, Optionsknopf knopf);
 
 // The error controls of quantity `g` by name, each with whether `anzeige` shows it: the error

@@ -83,12 +83,6 @@ void TForm1::GebietsschemaGeaendert(char trenner) {
     Zeige(kern.TrennerGeaendert(trenner));
 }
 
-Eintragstexte TForm1::Texte(Groesse g) const {
-    const bool eins = g == Groesse::Eins;
-    return {(eins ? eGroesse1 : eGroesse2)->text().toStdString(),
-            (eins ? eFehler1 : eFehler2)->text().toStdString()};
-}
-
 void TForm1::Verlasse(Groesse g) {
     Zeige(kern.FeldVerlassen(g, Texte(g)));
 }

@@ -60,7 +60,7 @@ private:
 
     // The handlers' shared steps: the entry texts of a quantity, one event of each kind, and
     // showing the core's answer (hint, error controls, every figure cell, the fault box).
-    Eintragstexte Texte(Groesse g) const;
+    Eintragstexte Texte(Groesse g) const; // entry_texts.cpp
     void Verlasse(Groesse g);
     void Waehle(Groesse g, Optionsknopf knopf);
     void Zeige(const Antwort& antwort);

@@ -1,5 +1,6 @@
 #include "window_layout.h"
 
+#include "core/window_core.h"
 #include "core/window_texts.h"
 #include "json_text.h"
 
