@@ -95,7 +95,7 @@ async function seitenkern(browser, base) {
   await page.evaluate(async () => {
     const { default: createTovalinCore } = await import("./tovalin_core.mjs");
     const kern = await createTovalinCore();
-    kern.cwrap("tovalinSetDecimalSeparator", null, ["number"])(",".charCodeAt(0));
+    kern.cwrap("tovalinSeparatorChanged", "string", ["number"])(",".charCodeAt(0));
     const verlassen = kern.cwrap("tovalinFieldLeft", "string", ["number", "string", "string"]);
     verlassen(2, "3", "0");
     window.ereignisse = (anzahl, lesen) => {
