@@ -280,7 +280,7 @@ std::string RegelKombination(Ergebnisgitter seite, int zeile) {
     const bool ecken = seite == Ergebnisgitter::Produkt || seite == Ergebnisgitter::Quotient;
     switch (zeile) {
     case kZeileWert:
-        return std::string("W₁") + Verknuepfung(seite) + "W₂";
+        return std::string("G₁") + Verknuepfung(seite) + "G₂";
     case kZeileObereGrenze:
         if (ecken) {
             return Eckenregel(seite, true);
@@ -380,6 +380,16 @@ Aufgabe MitGanzerEinheit(Aufgabe aufgabe, unsigned welche) {
 
 // ---- The checker ----
 
+// The pupil's text without blanks around it, and without the unit of a percentage, which the
+// field's name already gives but a pupil may well type.
+std::string Eintrag(std::string_view text, int zeile) {
+    text = OhneLeerraum(text);
+    if (IstProzent(zeile) && text.ends_with('%')) {
+        text = OhneLeerraum(text.substr(0, text.size() - 1));
+    }
+    return std::string(text);
+}
+
 // One figure worked out from earlier ones: the pupil's where given, Tovalin's otherwise.
 enum class Rechnung { Differenz, Haelfte, Doppelt, Summe, Prozent, AusRelativem };
 
@@ -399,7 +409,7 @@ public:
         : aufgabe_(aufgabe), muster_(aufgabe) {
         const char trenner = Dezimaltrenner();
         for (int zeile = kZeileWert; zeile <= kFigurenzahl; ++zeile) {
-            texte_[zeile] = std::string(OhneLeerraum(antworten[std::size_t(zeile - 1)]));
+            texte_[zeile] = Eintrag(antworten[std::size_t(zeile - 1)], zeile);
             schueler_[zeile] = LiesZahltext(texte_[zeile], trenner);
             tovalin_[zeile] = LiesZahltext(muster_.Figur(zeile), trenner);
         }
@@ -638,8 +648,8 @@ private:
                 const Extended produkt = *w1 * *w2;
                 const Extended fehler = *e1 + *e2;
                 k.push_back(
-                    obere ? Kandidat{aus(produkt + fehler), Statt(zeile, "W₁ · W₂ + (E₁ + E₂)")}
-                          : Kandidat{aus(produkt - fehler), Statt(zeile, "W₁ · W₂ − (E₁ + E₂)")});
+                    obere ? Kandidat{aus(produkt + fehler), Statt(zeile, "G₁ · G₂ + (E₁ + E₂)")}
+                          : Kandidat{aus(produkt - fehler), Statt(zeile, "G₁ · G₂ − (E₁ + E₂)")});
             }
             if (seite == Ergebnisgitter::Quotient && o1 && u1 && o2 && u2) {
                 k.push_back(obere ? Kandidat{aus(Quotient(*o1, *o2)), Statt(zeile, "O₁ : O₂")}
@@ -684,7 +694,7 @@ private:
             if (!einzeln && tovalin_[anteil]) {
                 const auto a = AlsExtended(*tovalin_[anteil]);
                 for (const auto& [g, symbol] :
-                     {std::pair{Groesse::Eins, "W₁"}, std::pair{Groesse::Zwei, "W₂"}}) {
+                     {std::pair{Groesse::Eins, "G₁"}, std::pair{Groesse::Zwei, "G₂"}}) {
                     const auto w = Operand(g, kZeileWert);
                     if (a && w) {
                         k.push_back(
@@ -770,4 +780,9 @@ std::string Tipp(const Aufgabe& aufgabe, int zeile) {
 std::string Feldname(int zeile) {
     const std::string name = BenenneFigur(zeile);
     return name.empty() ? "" : "Deine Lösung: " + name;
+}
+
+std::string Feldbeschriftung(int zeile) {
+    const std::string name = BenenneFigur(zeile);
+    return name.empty() ? "" : name + ":";
 }

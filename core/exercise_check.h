@@ -30,17 +30,19 @@
 //
 // A wrong figure is tried against the typical mistakes in this order, and the first that gives
 // the pupil's figure is named: 1. upper and lower bound swapped; 2. the difference's bounds as
-// O₁ − O₂ or U₁ − U₂; 3. the product's bounds as W₁ · W₂ ± (E₁ + E₂); 4. the quotient's upper
+// O₁ − O₂ or U₁ − U₂; 3. the product's bounds as G₁ · G₂ ± (E₁ + E₂); 4. the quotient's upper
 // bound as O₁ : O₂ (and its lower bound as U₁ : U₂); 5. the absolute error of a sum or difference
 // as E₁ − E₂ (either way round), of a product as E₁ · E₂; 6. the spread as the absolute error
 // (and the spread in percent as the relative error); 7. a percentage without · 100, or divided
-// by W₁ or W₂ instead of the combination's value (and, for an absolute error from a relative
+// by G₁ or G₂ instead of the combination's value (and, for an absolute error from a relative
 // one, without : 100); 8. the automatic error as a whole unit of the last digit; 9. the sign
 // lost; 10. rounded too early: right to two significant digits, not to three. A mistake matches
 // when the pupil's figure is right, by the rule above, for the figure the mistake gives. Between
 // 9 and 10 comes a figure that is right at its own place but has too few digits ("zu stark
 // gerundet"): a figure that a mistake gives exactly ("0,1" for the automatic error 0,05 of 12,5)
 // is named by it first. A wrong figure that matches none gets "falsch: " and its rule (Tipp).
+// The rules write the quantities' values G₁ and G₂, as the working does, and their absolute
+// errors E₁ and E₂.
 
 inline constexpr int kFigurenzahl = 7;
 
@@ -76,3 +78,7 @@ std::string Tipp(const Aufgabe& aufgabe, int zeile);
 // The accessible name of the pupil's field for row `zeile`: "Deine Lösung: Größe",
 // "Deine Lösung: Relativer Fehler in %"; "" outside 1 to 7.
 std::string Feldname(int zeile);
+
+// The label beside that field, as the grids label the row: "Größe:", "Relativer Fehler in %:";
+// "" outside 1 to 7.
+std::string Feldbeschriftung(int zeile);

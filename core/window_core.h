@@ -68,6 +68,8 @@ public:
     const TGroesse& Werte(Groesse g) const { return teil(g).werte; }
     Fehlerquelle Quelle(Groesse g) const { return teil(g).quelle; }
     Fehlerart Art(Groesse g) const { return teil(g).art; }
+    // The entry of quantity `g` that the grids show, as typed; none before the first accepted.
+    const std::optional<Eingabe>& Eingegeben(Groesse g) const { return eingaben_[std::size_t(g)]; }
 
     // The working of the figures as the grids show them now.
     Erklaerungen Erklaerung() const { return Erklaerungen(ergebnisse_, eingaben_); }

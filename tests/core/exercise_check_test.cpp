@@ -94,10 +94,10 @@ TEST_F(ExerciseCheck, EachTypicalMistakeIsNamed) {
         // 3: the product's bounds from the errors
         {"W1 W2 + (E1 + E2)", kProdukt, Eingetragen({{4, "38,05"}}), 4,
          "falsch: Obere Grenze des Produkts ist das größte der vier Produkte O₁·O₂, O₁·U₂, "
-         "U₁·O₂, U₁·U₂, nicht W₁ · W₂ + (E₁ + E₂)."},
+         "U₁·O₂, U₁·U₂, nicht G₁ · G₂ + (E₁ + E₂)."},
         {"W1 W2 - (E1 + E2)", kProdukt, Eingetragen({{5, "36,95"}}), 5,
          "falsch: Untere Grenze des Produkts ist das kleinste der vier Produkte O₁·O₂, O₁·U₂, "
-         "U₁·O₂, U₁·U₂, nicht W₁ · W₂ − (E₁ + E₂)."},
+         "U₁·O₂, U₁·U₂, nicht G₁ · G₂ − (E₁ + E₂)."},
         // 4: the quotient's bounds from like bounds
         {"O1 : O2", kQuotient, Eingetragen({{4, "3,59"}}), 4,
          "falsch: Obere Grenze des Quotienten ist der größte der vier Quotienten O₁ : O₂, "
@@ -125,13 +125,13 @@ TEST_F(ExerciseCheck, EachTypicalMistakeIsNamed) {
          "nicht Absoluter Fehler : Größe."},
         {"R of W1", kDifferenz, Eingetragen({{3, "4,4"}}), 3,
          "falsch: Relativer Fehler der Differenz in % ist Absoluter Fehler : Größe · 100, "
-         "nicht Absoluter Fehler : W₁ · 100."},
+         "nicht Absoluter Fehler : G₁ · 100."},
         {"R of W2", kDifferenz, Eingetragen({{3, "18,3"}}), 3,
          "falsch: Relativer Fehler der Differenz in % ist Absoluter Fehler : Größe · 100, "
-         "nicht Absoluter Fehler : W₂ · 100."},
+         "nicht Absoluter Fehler : G₂ · 100."},
         {"spread in % of W1", kSumme, Eingetragen({{7, "8,8"}}), 7,
          "falsch: Schwankungsbreite der Summe in % ist Schwankungsbreite : Größe · 100, "
-         "nicht Schwankungsbreite : W₁ · 100."},
+         "nicht Schwankungsbreite : G₁ · 100."},
         {"R of one quantity without 100", kEinzelnAuto, Eingetragen({{3, "0,004"}}), 3,
          "falsch: Relativer Fehler in % ist Absoluter Fehler : Größe · 100, nicht Absoluter "
          "Fehler : Größe."},
@@ -211,7 +211,7 @@ TEST_F(ExerciseCheck, TheRoundingRuleAtItsEdges) {
         {kQuotient, 1, "4,17", "richtig"},
         {kQuotient, 1, "4,1667", "richtig"},
         {kQuotient, 1, "4,16666666666667", "richtig"},
-        {kQuotient, 1, "4,166", "falsch: Größe des Quotienten = W₁ : W₂"},
+        {kQuotient, 1, "4,166", "falsch: Größe des Quotienten = G₁ : G₂"},
         {kQuotient, 1, "4,2", "falsch: zu stark gerundet, gib mindestens drei gültige Ziffern an."},
         {kQuotient, 2, "0,731", "richtig"},
         {kQuotient, 2, "0,73",
@@ -231,9 +231,13 @@ TEST_F(ExerciseCheck, TheRoundingRuleAtItsEdges) {
         {kProdukt, 4, "44", "falsch: zu stark gerundet, gib mindestens drei gültige Ziffern an."},
         {kProdukt, 5, "31,12", "richtig"},
         {kProdukt, 5, "31,13", "richtig"},
-        // Blanks around a number, the typographic minus, a power of ten.
+        // Blanks around a number, the typographic minus, a power of ten, the unit of a
+        // percentage.
         {kDifferenz, 1, " 9,5 ", "richtig"},
         {kProdukt, 3, "1,71E1", "richtig"},
+        {kDifferenz, 3, "5,79 %", "richtig"},
+        {kDifferenz, 7, "11,6%", "richtig"},
+        {kDifferenz, 2, "0,55 %", "falsch: keine Zahl."},
         {kDifferenz, 1, "−9,5", "falsch: falsches Vorzeichen, Größe der Differenz ist positiv."},
     };
     for (const auto& fall : faelle) {
@@ -315,7 +319,7 @@ TEST_F(ExerciseCheck, CellsThatShowXAreAnsweredWithX) {
          "falsch: nicht berechenbar, trage x ein. Division durch Null: die Werte sind gleich."},
         {"the figures beside x", gleich, Eingetragen({{1, "0"}, {2, "1"}}), 2, "richtig"},
         {"x for a number", gleich, Eingetragen({{1, "x"}}), 1,
-         "falsch: berechenbar. Größe der Differenz = W₁ − W₂"},
+         "falsch: berechenbar. Größe der Differenz = G₁ − G₂"},
         {"whole column x", teilerNull, Eingetragen({{4, "x"}}), 4, "richtig"},
         {"a number in a column of x", teilerNull, Eingetragen({{4, "12,5"}}), 4,
          "falsch: nicht berechenbar, trage x ein. Der Teiler kann 0 sein: untere Grenze von "
@@ -392,7 +396,7 @@ TEST_F(ExerciseCheck, TheTipIsTheRuleOfTheFigure) {
         {kQuotient, 5,
          "Untere Grenze des Quotienten = der kleinste der vier Quotienten O₁ : O₂, O₁ : U₂, "
          "U₁ : O₂, U₁ : U₂"},
-        {kSumme, 1, "Größe der Summe = W₁ + W₂"},
+        {kSumme, 1, "Größe der Summe = G₁ + G₂"},
         {kSumme, 4, "Obere Grenze der Summe = O₁ + O₂"},
         {kSumme, 6, "Schwankungsbreite der Summe = Obere Grenze − Untere Grenze"},
         {kSumme, 2, "Absoluter Fehler der Summe = Schwankungsbreite : 2"},
@@ -425,6 +429,9 @@ TEST_F(ExerciseCheck, TheFieldsAreNamedAfterTheirFigures) {
     for (int zeile = 0; zeile <= 8; ++zeile) {
         EXPECT_EQ(Feldname(zeile), erwartet[zeile]);
     }
+    EXPECT_EQ(Feldbeschriftung(1), "Größe:");
+    EXPECT_EQ(Feldbeschriftung(7), "Schwankungsbreite in %:");
+    EXPECT_EQ(Feldbeschriftung(0), "");
 }
 
 } // namespace
