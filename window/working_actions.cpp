@@ -1,6 +1,9 @@
 #include "form1.h"
 
 #include "controls/grid_export.h"
+#include "core/exercise_generator.h"
+#include "core/exercise_texts.h"
+#include "exercise_window.h"
 #include "working_window.h"
 #include "worksheet.h"
 
@@ -37,7 +40,10 @@ void TForm1::RichteRechenwegEin() {
     auto* drucken = new QAction("Arbeitsblatt drucken …", this);
     drucken->setShortcut(QKeySequence::Print);
     connect(drucken, &QAction::triggered, this, &TForm1::ArbeitsblattDrucken);
-    addActions({zeigen, drucken});
+    auto* ueben = new QAction(QString::fromUtf8(kUebenOeffnen), this);
+    ueben->setShortcut(Qt::Key_F2);
+    connect(ueben, &QAction::triggered, this, &TForm1::ZeigeUeben);
+    addActions({zeigen, drucken, ueben});
     auto* trenner = new QAction(this);
     trenner->setSeparator(true);
 
@@ -54,7 +60,7 @@ void TForm1::RichteRechenwegEin() {
         tabelle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         tabelle->setShortcutContext(Qt::WidgetShortcut);
         connect(tabelle, &QAction::triggered, gitter, [gitter] { copyGrid(*gitter); });
-        gitter->addActions({zelle, tabelle, trenner, zeigen, drucken});
+        gitter->addActions({zelle, tabelle, trenner, zeigen, drucken, ueben});
         gitter->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::AktualisiereRechenweg);
@@ -97,4 +103,16 @@ void TForm1::ArbeitsblattDrucken() {
     if (dialog.exec() == QDialog::Accepted) {
         DruckeArbeitsblatt(drucker);
     }
+}
+
+void TForm1::ZeigeUeben() {
+    if (!ueben) {
+        ueben = new UebenFenster(this);
+    }
+    const Ergebnisgitter seite = GitterInSicht();
+    ueben->Beginne(seite, AufgabeAusEingaben(seite, {kern.Eingegeben(Groesse::Eins),
+                                                     kern.Eingegeben(Groesse::Zwei)}));
+    ueben->show();
+    ueben->raise();
+    ueben->activateWindow();
 }

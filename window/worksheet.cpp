@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -38,6 +40,9 @@ public:
     }
 
     void Abstand(const QFont& schrift) { y_ += Zeile(schrift) / 2; }
+
+    // The height left on the page below what is drawn.
+    double Frei() const { return flaeche_.bottom() - y_; }
 
     // The grids in rows of kTabellenNebeneinander, all in one font, the largest up to
     // kGrundschrift in which each fits its share of the width.
@@ -170,4 +175,84 @@ bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt) {
                      Schrift(kRechenwegschrift, true));
     }
     return painter.end();
+}
+
+namespace {
+
+// Room for sixteen digits by hand: figure spaces are as wide as a digit.
+const QString kAntwortfeld(16, QChar(0x2007));
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Task `aufgabe` as a table of its seven rows, with the solution or with empty answer cells.
+Tabelle Aufgabentabelle(const Uebungsblatt& blatt, const Blattaufgabe& aufgabe, bool loesung) {
+    Tabelle tabelle{Text(aufgabe.name),
+                    {{QString(), Text(loesung ? blatt.loesungskopf : blatt.antwortkopf)}}};
+    for (std::size_t i = 0; i < blatt.zeilen.size(); ++i) {
+        tabelle.zeilen.push_back(
+            {Text(blatt.zeilen[i]), loesung ? Text(aufgabe.loesung[i]) : kAntwortfeld});
+    }
+    return tabelle;
+}
+
+// The tasks two abreast under `kopf`, a new page whenever the next two would not fit; the first
+// two always stand on the page begun. Gives false when no new page can be had.
+bool ZeichnePaare(QPrinter& drucker, QPainter& painter, const QRectF& flaeche,
+                  const Uebungsblatt& blatt, bool loesung,
+                  const std::function<void(Blatt&)>& kopf) {
+    std::optional<Blatt> seite(std::in_place, painter, flaeche);
+    kopf(*seite);
+    const QFont text = Schrift(kRechenwegschrift);
+    double paarhoehe = 0;
+    for (std::size_t erste = 0; erste < blatt.aufgaben.size(); erste += kTabellenNebeneinander) {
+        // A text may wrap to one line more than the pair before.
+        if (paarhoehe > 0 && seite->Frei() < paarhoehe + QFontMetricsF(text, &drucker).height()) {
+            if (!drucker.newPage()) {
+                return false;
+            }
+            seite.emplace(painter, flaeche);
+        }
+        const double frei = seite->Frei();
+        std::vector<Tabelle> tabellen;
+        for (std::size_t i = erste;
+             i < std::min(blatt.aufgaben.size(), erste + kTabellenNebeneinander); ++i) {
+            const Blattaufgabe& aufgabe = blatt.aufgaben[i];
+            seite->Absatz(Text(aufgabe.name + ": " + aufgabe.text), text);
+            tabellen.push_back(Aufgabentabelle(blatt, aufgabe, loesung));
+        }
+        seite->Tabellen(tabellen);
+        seite->Abstand(text);
+        paarhoehe = std::max(paarhoehe, frei - seite->Frei());
+    }
+    return true;
+}
+
+} // namespace
+
+bool ZeichneUebungsblatt(QPrinter& drucker, const Uebungsblatt& blatt) {
+    QPainter painter;
+    if (!painter.begin(&drucker)) {
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    const QRectF flaeche(QPointF(0, 0),
+                         drucker.pageLayout().paintRectPixels(drucker.resolution()).size());
+    const QFont text = Schrift(kRechenwegschrift);
+    const bool aufgaben = ZeichnePaare(drucker, painter, flaeche, blatt, false, [&](Blatt& seite) {
+        seite.Absatz(Text(blatt.titel), Schrift(kTitelschrift, true));
+        seite.Absatz(Text(blatt.stufe), Schrift(kRechenwegschrift, true));
+        seite.Absatz(Text(blatt.anleitung), text);
+        seite.Abstand(text);
+    });
+    const bool loesungen =
+        aufgaben && drucker.newPage() &&
+        ZeichnePaare(drucker, painter, flaeche, blatt, true, [&](Blatt& seite) {
+            seite.Absatz(Text(blatt.titel), Schrift(kTitelschrift, true));
+            seite.Absatz(Text(blatt.loesungstitel), Schrift(kRechenwegschrift + 2, true));
+            seite.Abstand(text);
+        });
+    return painter.end() && loesungen;
 }
