@@ -34,7 +34,8 @@ Uebungsblatt ErzeugeUebungsblatt(Ergebnisgitter seite, int stufe, int anzahl, in
     blatt.loesungstitel = "Lösungen";
     blatt.loesungskopf = "Lösung";
     for (int i = 0; i < anzahl; ++i) {
-        const Aufgabe aufgabe = *ErzeugeAufgabe(seite, {stufe, Nummer(ersteNummer + (long long)i)});
+        const Aufgabe aufgabe =
+            *ErzeugeAufgabe(seite, {stufe, Nummer(static_cast<long long>(ersteNummer) + i)});
         Blattaufgabe eintrag{Aufgabenname(aufgabe), Aufgabentext(aufgabe), {}};
         const Musterloesung loesung(aufgabe);
         for (int zeile = kZeileWert; zeile <= kFigurenzahl; ++zeile) {

@@ -255,7 +255,8 @@ void UebenFenster::Melde(const QString& text) {
 
 void UebenFenster::keyPressEvent(QKeyEvent* ereignis) {
     const bool enter = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
-    if (enter && ereignis->modifiers() == Qt::NoModifier) {
+    // The Enter of the number block comes with the keypad modifier.
+    if (enter && (ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (focusWidget() == code_) {
             NimmCode();
         } else {

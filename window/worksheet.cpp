@@ -147,17 +147,29 @@ private:
     double y_;
 };
 
-} // namespace
-
-bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt) {
-    QPainter painter;
+// Begins painting on `drucker` as every sheet is painted; false when it cannot be painted on.
+bool BeginneDruck(QPainter& painter, QPrinter& drucker) {
     if (!painter.begin(&drucker)) {
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
-    Blatt seite(painter, QRectF(QPointF(0, 0),
-                                drucker.pageLayout().paintRectPixels(drucker.resolution()).size()));
+    return true;
+}
+
+// The area every page of a sheet is laid out in.
+QRectF Seitenflaeche(const QPrinter& drucker) {
+    return QRectF(QPointF(0, 0), drucker.pageLayout().paintRectPixels(drucker.resolution()).size());
+}
+
+} // namespace
+
+bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt) {
+    QPainter painter;
+    if (!BeginneDruck(painter, drucker)) {
+        return false;
+    }
+    Blatt seite(painter, Seitenflaeche(drucker));
     seite.Absatz(kArbeitsblattTitel, Schrift(kTitelschrift, true));
     for (const QString& eingabe : blatt.eingaben) {
         seite.Absatz(eingabe, Schrift(kRechenwegschrift));
@@ -233,13 +245,10 @@ bool ZeichnePaare(QPrinter& drucker, QPainter& painter, const QRectF& flaeche,
 
 bool ZeichneUebungsblatt(QPrinter& drucker, const Uebungsblatt& blatt) {
     QPainter painter;
-    if (!painter.begin(&drucker)) {
+    if (!BeginneDruck(painter, drucker)) {
         return false;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::black);
-    const QRectF flaeche(QPointF(0, 0),
-                         drucker.pageLayout().paintRectPixels(drucker.resolution()).size());
+    const QRectF flaeche = Seitenflaeche(drucker);
     const QFont text = Schrift(kRechenwegschrift);
     const bool aufgaben = ZeichnePaare(drucker, painter, flaeche, blatt, false, [&](Blatt& seite) {
         seite.Absatz(Text(blatt.titel), Schrift(kTitelschrift, true));

@@ -280,7 +280,7 @@ TEST_F(ExerciseWindow, ACodeTypedInGivesItsTaskAndTheLevelFollows) {
     code->setFocus(Qt::TabFocusReason);
     code->selectAll();
     Tippe("7-1");
-    Taste(Qt::Key_Return);
+    QTest::keyClick(code, Qt::Key_Enter, Qt::KeypadModifier); // the number block's
     EXPECT_EQ(Text("lHinweis"), QString::fromUtf8(kUebenCodeUngueltig));
     EXPECT_EQ(Fenster()->Aktuell(), *ErzeugeAufgabe(Ergebnisgitter::Summe, {2, 4711}));
 }
