@@ -211,6 +211,8 @@ void UebenFenster::Pruefen() {
 }
 
 void UebenFenster::PasseHoeheAn() {
+    // The texts' new heights count only once the layout has taken them in.
+    layout()->activate();
     const int noetig = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
     if (noetig > height()) {
         resize(width(), noetig);

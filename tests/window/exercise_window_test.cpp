@@ -207,6 +207,12 @@ TEST_F(ExerciseWindow, TypedFiguresAreCheckedWithEnterAndTheVerdictsRead) {
     EXPECT_TRUE(beschreibung);
     EXPECT_TRUE(ansage);
 
+    // Each reason is shown whole, on two lines where it needs them.
+    for (int zeile = 1; zeile <= 7; ++zeile) {
+        auto* grund = Teil<QLabel>(QStringLiteral("lGrund%1").arg(zeile));
+        EXPECT_GE(grund->height(), grund->heightForWidth(grund->width())) << zeile;
+    }
+
     // Mended and checked again: the spread from the old bound is no longer right.
     Feld(4)->setFocus(Qt::TabFocusReason);
     Feld(4)->selectAll();
