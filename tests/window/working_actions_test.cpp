@@ -321,9 +321,10 @@ TEST_F(WorkingActions, TheContextMenuCopiesTheTableAndOpensTheWorking) {
         QTest::keyClick(&menue, Qt::Key_Down);
         QTest::keyClick(&menue, Qt::Key_Return);
     });
-    EXPECT_EQ(texte, QStringList({"Kopieren Ctrl+C", "Tabelle kopieren Ctrl+Shift+C", "—",
-                                  "Rechenweg anzeigen F1", "Arbeitsblatt drucken … Ctrl+P",
-                                  "Arbeitsblatt ohne Lösungen drucken … Ctrl+Shift+P"}));
+    EXPECT_EQ(texte,
+              QStringList({"Kopieren Ctrl+C", "Tabelle kopieren Ctrl+Shift+C", "—",
+                           "Rechenweg anzeigen F1", "Arbeitsblatt drucken … Ctrl+P",
+                           "Arbeitsblatt ohne Lösungen drucken … Ctrl+Shift+P", "Üben … F2"}));
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(daten, nullptr);
     const QString tabelle = daten->text();
