@@ -2,6 +2,7 @@
 
 #include "core/exercise_figures.h"
 #include "core/figure_working.h"
+#include "core/window_texts.h"
 #include "decimal_rounding.h"
 #include "decimal_separator.h"
 #include "extended.h"
@@ -780,6 +781,8 @@ std::string Feldname(int zeile) {
 }
 
 std::string Feldbeschriftung(int zeile) {
-    const std::string name = BenenneFigur(zeile);
-    return name.empty() ? "" : name + ":";
+    if (zeile < kZeileWert || zeile > kFigurenzahl) {
+        return "";
+    }
+    return Fenster().zeilenbeschriftungen[std::size_t(zeile - 1)];
 }

@@ -1,5 +1,6 @@
 #include "core/exercise_task.h"
 
+#include "core/window_texts.h"
 #include "decimal_separator.h"
 
 #include <algorithm>
@@ -82,9 +83,17 @@ std::string MitTrenner(std::string text) {
     return text;
 }
 
+// The caption of the control named `name` in the main window.
+const std::string& Beschriftung(std::string_view name) {
+    return TexteVon(name)->text;
+}
+
 std::string Fehlerangabe(const Aufgabengroesse& g) {
     if (g.quelle == Fehlerquelle::Automatisch) {
-        return "(Fehler autom.)";
+        // As the button that chooses it reads: "(Fehler autom.)".
+        return "(Fehler " +
+               Beschriftung(kGroessenbedienung[0].knoepfe[std::size_t(Optionsknopf::Automatisch)]) +
+               ")";
     }
     return g.art == Fehlerart::Absolut ? "(Fehler ± " + MitTrenner(g.fehler) + ")"
                                        : "(Fehler " + MitTrenner(g.fehler) + " %)";
@@ -111,20 +120,9 @@ const char* Gesucht(Ergebnisgitter seite) {
     return "";
 }
 
-const char* Seitenname(Ergebnisgitter seite) {
-    switch (seite) {
-    case Ergebnisgitter::Einzeln:
-        return "Einzelne Größe";
-    case Ergebnisgitter::Summe:
-        return "Summe";
-    case Ergebnisgitter::Differenz:
-        return "Differenz";
-    case Ergebnisgitter::Produkt:
-        return "Produkt";
-    case Ergebnisgitter::Quotient:
-        return "Quotient";
-    }
-    return "";
+// The caption of the page's tab: "Einzelne Größe", "Differenz".
+const std::string& Seitenname(Ergebnisgitter seite) {
+    return Beschriftung(kBlattnamen[std::size_t(seite)].blatt);
 }
 
 } // namespace
@@ -180,7 +178,7 @@ std::string Aufgabenname(const Aufgabe& aufgabe) {
 }
 
 std::string Uebungstitel(Ergebnisgitter seite) {
-    return std::string("Üben: ") + Seitenname(seite);
+    return "Üben: " + Seitenname(seite);
 }
 
 std::string Stufenname(int stufe) {
