@@ -274,7 +274,13 @@ std::string Eckenregel(Ergebnisgitter seite, bool obere) {
            " der vier Quotienten O₁ : O₂, O₁ : U₂, U₁ : O₂, U₁ : U₂";
 }
 
-std::string RegelKombination(Ergebnisgitter seite, int zeile) {
+// The value a percentage is taken of, as the working names it: its magnitude where it is
+// negative.
+std::string Bezugswert(bool negativ) {
+    return negativ ? "|Größe|" : "Größe";
+}
+
+std::string RegelKombination(Ergebnisgitter seite, int zeile, bool negativ) {
     const bool ecken = seite == Ergebnisgitter::Produkt || seite == Ergebnisgitter::Quotient;
     switch (zeile) {
     case kZeileWert:
@@ -294,12 +300,13 @@ std::string RegelKombination(Ergebnisgitter seite, int zeile) {
     case kZeileAbsoluterFehler:
         return "Schwankungsbreite : 2";
     case kZeileRelativerFehler:
-        return "Absoluter Fehler : Größe · 100";
+        return "Absoluter Fehler : " + Bezugswert(negativ) + " · 100";
     default:
-        return "Schwankungsbreite : Größe · 100";
+        return "Schwankungsbreite : " + Bezugswert(negativ) + " · 100";
     }
 }
 
+// A quantity's value is never negative.
 std::string RegelGroesse(const Aufgabengroesse& g, int zeile) {
     const bool relativ = g.quelle == Fehlerquelle::Manuell && g.art == Fehlerart::Relativ;
     switch (zeile) {
@@ -323,9 +330,19 @@ std::string RegelGroesse(const Aufgabengroesse& g, int zeile) {
     }
 }
 
-std::string Regel(const Aufgabe& aufgabe, int zeile) {
-    return aufgabe.seite == Ergebnisgitter::Einzeln ? RegelGroesse(aufgabe.groessen[0], zeile)
-                                                    : RegelKombination(aufgabe.seite, zeile);
+// The rule of row `zeile`; `negativ` when Tovalin's value of the task is negative.
+std::string Regel(const Aufgabe& aufgabe, int zeile, bool negativ) {
+    return aufgabe.seite == Ergebnisgitter::Einzeln
+               ? RegelGroesse(aufgabe.groessen[0], zeile)
+               : RegelKombination(aufgabe.seite, zeile, negativ);
+}
+
+std::string Regeltext(const Aufgabe& aufgabe, int zeile, bool negativ) {
+    return Name(aufgabe.seite, zeile) + " = " + Regel(aufgabe, zeile, negativ);
+}
+
+bool NegativerWert(const Musterloesung& muster) {
+    return muster.Figur(kZeileWert).starts_with('-');
 }
 
 bool RelativGegeben(const Aufgabe& aufgabe) {
@@ -404,7 +421,7 @@ struct Kandidat {
 class Pruefer {
 public:
     Pruefer(const Aufgabe& aufgabe, const Antworten& antworten)
-        : aufgabe_(aufgabe), muster_(aufgabe) {
+        : aufgabe_(aufgabe), muster_(aufgabe), negativ_(NegativerWert(muster_)) {
         const char trenner = Dezimaltrenner();
         for (int zeile = kZeileWert; zeile <= kFigurenzahl; ++zeile) {
             texte_[zeile] = Eintrag(antworten[std::size_t(zeile - 1)], zeile);
@@ -437,7 +454,7 @@ public:
                               (warum.empty() ? "" : " " + warum));
         }
         if (x) {
-            return Falsch("berechenbar. " + Tipp(aufgabe_, zeile));
+            return Falsch("berechenbar. " + Regeltext(aufgabe_, zeile, negativ_));
         }
         const std::optional<Zahl>& p = schueler_[zeile];
         if (!p) {
@@ -468,7 +485,7 @@ public:
         if (NurZweiZiffern(*p, t)) {
             return Falsch("zu früh gerundet, nur die ersten zwei Ziffern stimmen.");
         }
-        return Falsch(Tipp(aufgabe_, zeile));
+        return Falsch(Regeltext(aufgabe_, zeile, negativ_));
     }
 
 private:
@@ -603,8 +620,8 @@ private:
     std::optional<Zahl> Eigene(int zeile) const { return schueler_[zeile]; }
 
     std::string Statt(int zeile, const std::string& falsch) const {
-        return Name(aufgabe_.seite, zeile) + " ist " + Regel(aufgabe_, zeile) + ", nicht " +
-               falsch + ".";
+        return Name(aufgabe_.seite, zeile) + " ist " + Regel(aufgabe_, zeile, negativ_) +
+               ", nicht " + falsch + ".";
     }
 
     // A percentage worked out by the pupil's route, without "· 100".
@@ -686,7 +703,7 @@ private:
             !(einzeln && RelativGegeben(aufgabe_) && zeile == kZeileRelativerFehler)) {
             const int anteil =
                 zeile == kZeileRelativerFehler ? kZeileAbsoluterFehler : kZeileSchwankungsbreite;
-            const std::string ohne = BenenneFigur(anteil) + " : Größe";
+            const std::string ohne = BenenneFigur(anteil) + " : " + Bezugswert(negativ_);
             k.push_back({Verschoben(t, 2), Statt(zeile, ohne)});
             k.push_back({OhneHundert(anteil), Statt(zeile, ohne)});
             if (!einzeln && tovalin_[anteil]) {
@@ -725,6 +742,7 @@ private:
 
     const Aufgabe& aufgabe_;
     Musterloesung muster_;
+    bool negativ_; // Tovalin's value is negative
     std::vector<Musterloesung> ganzeEinheit_;
     // By row, index 1 to 7.
     std::array<std::string, kFigurenzahl + 1> texte_;
@@ -772,7 +790,7 @@ std::string Tipp(const Aufgabe& aufgabe, int zeile) {
     if (zeile < kZeileWert || zeile > kFigurenzahl) {
         return "";
     }
-    return Name(aufgabe.seite, zeile) + " = " + Regel(aufgabe, zeile);
+    return Regeltext(aufgabe, zeile, NegativerWert(Musterloesung(aufgabe)));
 }
 
 std::string Feldname(int zeile) {

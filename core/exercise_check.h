@@ -42,7 +42,9 @@
 // gerundet"): a figure that a mistake gives exactly ("0,1" for the automatic error 0,05 of 12,5)
 // is named by it first. A wrong figure that matches none gets "falsch: " and its rule (Tipp).
 // The rules write the quantities' values G₁ and G₂, as the working does, and their absolute
-// errors E₁ and E₂.
+// errors E₁ and E₂. Every percentage, the pupil's routes included, is taken of the value's
+// magnitude as the grids take it (ProzentVomBetrag), so it is never negative; the rules then
+// name the value |Größe| where it is negative, as the working does.
 
 inline constexpr int kFigurenzahl = 7;
 
@@ -71,8 +73,9 @@ Pruefung Pruefe(const Aufgabe& aufgabe, const Antworten& antworten);
 
 // The rule of the figure in row `zeile`, without its numbers: "Obere Grenze der Differenz =
 // O₁ − U₂", "Obere Grenze des Produkts = das größte der vier Produkte O₁·O₂, O₁·U₂, U₁·O₂,
-// U₁·U₂", "Absoluter Fehler = eine halbe Einheit der letzten Ziffer der Größe". "" for a row
-// outside 1 to 7.
+// U₁·U₂", "Absoluter Fehler = eine halbe Einheit der letzten Ziffer der Größe", "Relativer
+// Fehler der Differenz in % = Absoluter Fehler : |Größe| · 100" where the difference is negative.
+// "" for a row outside 1 to 7.
 std::string Tipp(const Aufgabe& aufgabe, int zeile);
 
 // The accessible name of the pupil's field for row `zeile`: "Deine Lösung: Größe",

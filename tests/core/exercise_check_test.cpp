@@ -327,6 +327,63 @@ TEST_F(ExerciseCheck, CellsThatShowXAreAnsweredWithX) {
     });
 }
 
+// A negative difference: 3 - 12,5 = -9,5 with the bounds -8,95 and -10,05; its percentages are
+// of its magnitude, 5,78947368421053 and 11,5789473684211, as the grids give them.
+TEST_F(ExerciseCheck, PercentagesAreOfTheValuesMagnitude) {
+    const Aufgabe negativ = Auf(Ergebnisgitter::Differenz, Auto("3"), Auto("12,5"));
+    ErwarteFaelle({
+        {"R", negativ, Eingetragen({{3, "5,79"}}), 3, "richtig"},
+        {"spread in %", negativ, Eingetragen({{7, "11,6"}}), 7, "richtig"},
+        {"R negative", negativ, Eingetragen({{3, "-5,79"}}), 3,
+         "falsch: falsches Vorzeichen, Relativer Fehler der Differenz in % ist positiv."},
+        {"the value's sign kept", negativ, Eingetragen({{1, "9,5"}}), 1,
+         "falsch: Vorzeichen vergessen, Größe der Differenz ist negativ."},
+        {"R from a wrong value", negativ, Eingetragen({{1, "-95"}, {2, "0,55"}, {3, "0,579"}}), 3,
+         "richtig (Folgefehler: richtig weitergerechnet mit deiner Angabe für Größe)"},
+        {"spread in % from a wrong spread", negativ, Eingetragen({{6, "2,2"}, {7, "23,2"}}), 7,
+         "richtig (Folgefehler: richtig weitergerechnet mit deiner Angabe für "
+         "Schwankungsbreite)"},
+        {"R without 100", negativ, Eingetragen({{3, "0,0579"}}), 3,
+         "falsch: Relativer Fehler der Differenz in % ist Absoluter Fehler : |Größe| · 100, "
+         "nicht Absoluter Fehler : |Größe|."},
+        {"R of W2", negativ, Eingetragen({{3, "4,4"}}), 3,
+         "falsch: Relativer Fehler der Differenz in % ist Absoluter Fehler : |Größe| · 100, "
+         "nicht Absoluter Fehler : G₂ · 100."},
+    });
+    EXPECT_EQ(Tipp(negativ, 3),
+              "Relativer Fehler der Differenz in % = Absoluter Fehler : |Größe| · 100");
+    EXPECT_EQ(Tipp(negativ, 7),
+              "Schwankungsbreite der Differenz in % = Schwankungsbreite : |Größe| · 100");
+    const Pruefung alle = Pruefe(negativ, Eingetragen({{1, "-9,5"},
+                                                       {2, "0,55"},
+                                                       {3, "5,78947368421053"},
+                                                       {4, "-8,95"},
+                                                       {5, "-10,05"},
+                                                       {6, "1,1"},
+                                                       {7, "11,5789473684211"}}));
+    EXPECT_EQ(alle.zusammenfassung, "7 von 7 richtig");
+}
+
+// A value of 0 is a quantity like any other, only its percentages are "x"; the product of a
+// factor whose range reaches 0 has its figures.
+TEST_F(ExerciseCheck, AValueOf0AndAProductWhoseFactorReaches0) {
+    const Aufgabe null = Auf(Ergebnisgitter::Einzeln, Auto("0"));
+    const Aufgabe produkt = Auf(Ergebnisgitter::Produkt, Auto("12,5"), Absolut("1", "1"));
+    ErwarteFaelle({
+        {"the error of 0", null, Eingetragen({{2, "0,5"}}), 2, "richtig"},
+        {"the lower bound of 0", null, Eingetragen({{5, "-0,5"}}), 5, "richtig"},
+        {"R of 0 as x", null, Eingetragen({{3, "x"}}), 3, "richtig"},
+        {"spread in % of 0 as x", null, Eingetragen({{7, "x"}}), 7, "richtig"},
+        {"a number for R of 0", null, Eingetragen({{3, "0"}}), 3,
+         "falsch: nicht berechenbar, trage x ein. Division durch Null: die Größe ist 0."},
+        {"the product's value", produkt, Eingetragen({{1, "12,5"}}), 1, "richtig"},
+        {"the product's lower bound", produkt, Eingetragen({{5, "0"}}), 5, "richtig"},
+        {"x for the product's upper bound", produkt, Eingetragen({{4, "x"}}), 4,
+         "falsch: berechenbar. Obere Grenze des Produkts = das größte der vier Produkte O₁·O₂, "
+         "O₁·U₂, U₁·O₂, U₁·U₂"},
+    });
+}
+
 TEST_F(ExerciseCheck, EmptyFieldsAreNotJudged) {
     const Pruefung leer = Pruefe(kSumme, Eingetragen({}));
     for (const Urteil& urteil : leer.urteile) {
