@@ -4,6 +4,7 @@
 #include "core/exercise_texts.h"
 #include "decimal_separator.h"
 #include "exercise_window.h"
+#include "printed_pages.h"
 #include "shown_window_test.h"
 #include "worked_example.h"
 
@@ -23,7 +24,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // Qt hands accessibility events on only while assistive technology is active; Qt's own
@@ -377,22 +380,6 @@ TEST_F(ExerciseWindow, TheContextMenuOpensIt) {
               "Berechne für 12,5 (Fehler autom.) und 3 (Fehler autom.) das Produkt.");
 }
 
-QString Programm(const char* name) {
-    return QStandardPaths::findExecutable(name);
-}
-
-// What a program writes; the ligatures that the font sets for "ff", "fi" and "fl" are taken
-// apart again.
-QString Ausgabe(const QString& programm, const QStringList& argumente) {
-    QProcess prozess;
-    prozess.start(programm, argumente);
-    EXPECT_TRUE(prozess.waitForFinished(30000)) << programm.toStdString();
-    return QString::fromUtf8(prozess.readAllStandardOutput())
-        .replace(QChar(0xFB00), "ff")
-        .replace(QChar(0xFB01), "fi")
-        .replace(QChar(0xFB02), "fl");
-}
-
 TEST_F(ExerciseWindow, TheUebungsblattHasTheTasksAndTheirSolutionsOnPagesOfTheirOwn) {
     if (Programm("pdftotext").isEmpty() || Programm("pdfinfo").isEmpty()) {
         GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils, scripts/setup) are missing";
@@ -444,6 +431,69 @@ TEST_F(ExerciseWindow, TheUebungsblattHasTheTasksAndTheirSolutionsOnPagesOfTheir
         EXPECT_EQ(aufgaben.count("Deine Lösung"), nummern);
         EXPECT_EQ(aufgaben.count("Schwankungsbreite in %:"), nummern);
     }
+}
+
+// The Übungsblatt in the worksheet's layout: margins of 15 mm, table texts of at least 8 and
+// other texts of at least 9 points, the head line for name, class and date on the first page; a
+// sheet of two tasks scaled up beyond one of many, which runs over pages at the least sizes.
+TEST_F(ExerciseWindow, TheUebungsblattKeepsTheWorksheetsMarginsAndFontSizes) {
+    for (const char* programm : {"pdftotext", "pdftoppm", "pdfinfo"}) {
+        if (Programm(programm).isEmpty()) {
+            GTEST_SKIP() << programm << " (poppler-utils, scripts/setup) is missing";
+        }
+    }
+    Beispiel();
+    Blaettere("sgDifferenz");
+    ASSERT_NE(Oeffne(), nullptr);
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const double hoeheJePunkt = WorthoeheJePunkt(ordner);
+    const QRectF erlaubt = InnerhalbDerRaender().adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QStringList grundtext = {"Name:", "Klasse:", "Datum:", "Berechne"};
+
+    std::vector<double> aufgabenschrift; // the points of "Berechne", by sheet
+    for (int anzahl : {2, 14}) {
+        SCOPED_TRACE(std::to_string(anzahl) + " tasks");
+        const QString pdf = ordner.filePath(QString::number(anzahl) + ".pdf");
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        drucker.setOutputFileName(pdf);
+        ASSERT_TRUE(Fenster()->DruckeUebungsblatt(drucker, anzahl, 1));
+        const QRegularExpressionMatch seiten =
+            QRegularExpression("Pages:\\s+(\\d+)\\n").match(Ausgabe(Programm("pdfinfo"), {pdf}));
+        ASSERT_TRUE(seiten.hasMatch());
+        const int zahl = seiten.captured(1).toInt();
+        EXPECT_EQ(zahl, anzahl == 2 ? 2 : 4);
+        double kleinste = 1e9;
+        for (int seite = 1; seite <= zahl; ++seite) {
+            SCOPED_TRACE("page " + std::to_string(seite));
+            const QRectF tinte = Tinte(pdf, seite, ordner);
+            EXPECT_TRUE(erlaubt.contains(tinte)) << tinte.left() << " " << tinte.top() << " "
+                                                 << tinte.right() << " " << tinte.bottom();
+            QStringList gefunden;
+            for (const Wort& wort : Woerter(pdf, seite)) {
+                SCOPED_TRACE(wort.text.toStdString());
+                EXPECT_TRUE(erlaubt.contains(wort.rahmen));
+                const double punkte = wort.rahmen.height() / hoeheJePunkt;
+                EXPECT_GE(punkte, 8 - 0.05);
+                if (grundtext.contains(wort.text)) {
+                    EXPECT_GE(punkte, 9 - 0.05);
+                    gefunden << wort.text;
+                }
+                if (wort.text == "Berechne") {
+                    kleinste = std::min(kleinste, punkte);
+                }
+            }
+            gefunden.removeDuplicates();
+            EXPECT_EQ(gefunden.size(), seite == 1 ? grundtext.size() : 1)
+                << gefunden.join(' ').toStdString();
+        }
+        aufgabenschrift.push_back(kleinste);
+    }
+    // As far as the tables fit their half of the width.
+    EXPECT_GT(aufgabenschrift[0], 1.1 * aufgabenschrift[1]) << "the short sheet is not scaled up";
+    EXPECT_LT(aufgabenschrift[1], 9.5) << "the long sheet is not at the least size";
 }
 
 } // namespace
