@@ -57,6 +57,8 @@ public:
     const Fehleranzeige& Anzeige(Groesse g) const { return teil(g).anzeige; }
     // The decimal separator in force: the mark of every number text in the grids.
     char Trenner() const;
+    // The entry of quantity `g` that the grids show, as typed; none before the first accepted.
+    const std::optional<Eingabe>& Eingegeben(Groesse g) const { return eingaben_[std::size_t(g)]; }
 
     // The working of the figures as the grids show them now.
     Erklaerungen Erklaerung() const { return Erklaerungen(ergebnisse_, eingaben_); }

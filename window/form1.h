@@ -12,12 +12,14 @@
 
 class QPrinter;
 class RechenwegFenster;
+class UebenFenster;
 
 // The main window: the two quantity entries, the five result grids with their pictures and the
 // status bar. Its controls are the members that form1.ui names; its handlers take the sender
 // and do not use it. What the handlers decide is the core's (Fensterkern): the window hands it
 // the events and shows its answers. Around them: the working of each figure cell as its tooltip,
-// the "Rechenweg" window (F1), copying a grid and printing a worksheet (a grid's context menu).
+// the "Rechenweg" window (F1), copying a grid and printing a worksheet (a grid's context menu),
+// and the "Üben" window (F2).
 class TForm1 : public QMainWindow, private Ui::TForm1 {
     Q_OBJECT
 
@@ -77,7 +79,9 @@ private:
     void ZeigeRechenweg();
     void AktualisiereRechenweg();
     void ArbeitsblattDrucken(Arbeitsblattart art);
+    void ZeigeUeben();
 
     Fensterkern kern;
     QPointer<RechenwegFenster> rechenweg; // made when first opened
+    QPointer<UebenFenster> ueben;         // made when first opened
 };

@@ -1,6 +1,9 @@
 #include "form1.h"
 
 #include "controls/grid_export.h"
+#include "core/exercise_generator.h"
+#include "core/exercise_texts.h"
+#include "exercise_window.h"
 #include "working_window.h"
 
 #include <QAction>
@@ -42,7 +45,10 @@ void TForm1::RichteRechenwegEin() {
     ohneLoesungen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(ohneLoesungen, &QAction::triggered, this,
             [this] { ArbeitsblattDrucken(Arbeitsblattart::OhneLoesungen); });
-    addActions({zeigen, drucken, ohneLoesungen});
+    auto* ueben = new QAction(QString::fromUtf8(kUebenOeffnen), this);
+    ueben->setShortcut(Qt::Key_F2);
+    connect(ueben, &QAction::triggered, this, &TForm1::ZeigeUeben);
+    addActions({zeigen, drucken, ohneLoesungen, ueben});
     auto* trenner = new QAction(this);
     trenner->setSeparator(true);
 
@@ -62,7 +68,7 @@ void TForm1::RichteRechenwegEin() {
             copyGrid(*gitter,
                      QString::fromStdString(kern.Erklaerung().Tabellenbeschriftung(welches)));
         });
-        gitter->addActions({zelle, tabelle, trenner, zeigen, drucken, ohneLoesungen});
+        gitter->addActions({zelle, tabelle, trenner, zeigen, drucken, ohneLoesungen, ueben});
         gitter->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::AktualisiereRechenweg);
@@ -118,4 +124,16 @@ void TForm1::ArbeitsblattDrucken(Arbeitsblattart art) {
     if (dialog.exec() == QDialog::Accepted) {
         DruckeArbeitsblatt(drucker, art);
     }
+}
+
+void TForm1::ZeigeUeben() {
+    if (!ueben) {
+        ueben = new UebenFenster(this);
+    }
+    const Ergebnisgitter seite = GitterInSicht();
+    ueben->Beginne(seite, AufgabeAusEingaben(seite, {kern.Eingegeben(Groesse::Eins),
+                                                     kern.Eingegeben(Groesse::Zwei)}));
+    ueben->show();
+    ueben->raise();
+    ueben->activateWindow();
 }

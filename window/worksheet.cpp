@@ -8,6 +8,10 @@
 #include <QPrinter>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,7 @@ constexpr double kRechenwegtitel = 11;
 constexpr double kTitelschrift = 14;
 constexpr double kGroessterMassstab = 2;
 constexpr int kSchritteDerSuche = 16;
+constexpr std::size_t kTabellenNebeneinander = 2;
 
 constexpr double kRandMm = 15;
 constexpr double kMmProZoll = 25.4;
@@ -137,6 +142,40 @@ public:
             ZeichneTabelle(tabelle, QPointF(flaeche_.left(), y_), spalten, schrift, zahlen);
         }
         y_ += hoehe + QFontMetricsF(schrift, painter_.device()).height() / 2;
+    }
+
+    // Texts, each over its table, side by side in equal shares of the width with a line of the
+    // table font between them; the tables begin at one height and widen to their shares. They go
+    // on to a next page together. `teile` holds one at least.
+    void Nebeneinander(const std::vector<std::pair<QString, Tabelle>>& teile) {
+        const QFont schrift = Tabellenschrift();
+        const QFont text = Grundschrift();
+        const double luecke = Zeile(schrift);
+        const double anteil =
+            (flaeche_.width() - luecke * double(teile.size() - 1)) / double(teile.size());
+        double texthoehe = 0;
+        double tabellenhoehe = 0;
+        std::vector<std::vector<double>> spalten;
+        for (const auto& [beschreibung, tabelle] : teile) {
+            texthoehe = std::max(texthoehe, Textblock(beschreibung, text, anteil));
+            tabellenhoehe = std::max(tabellenhoehe, TabellenHoehe(tabelle, schrift));
+            spalten.push_back(Spaltenbreiten(tabelle, schrift));
+            const double natuerlich = Summe(spalten.back());
+            passtInDieBreite_ = passtInDieBreite_ && natuerlich <= anteil;
+            for (double& spalte : spalten.back()) {
+                spalte *= anteil / natuerlich;
+            }
+        }
+        Platz(texthoehe + tabellenhoehe);
+        if (zeichnet()) {
+            for (std::size_t i = 0; i < teile.size(); ++i) {
+                const double links = flaeche_.left() + double(i) * (anteil + luecke);
+                ZeichneTextblock(teile[i].first, text, QPointF(links, y_), anteil);
+                ZeichneTabelle(teile[i].second, QPointF(links, y_ + texthoehe), spalten[i], schrift,
+                               true);
+            }
+        }
+        y_ += texthoehe + tabellenhoehe + luecke / 2;
     }
 
     // A text over the full width, wrapped at blanks; the space below it is a quarter line.
@@ -312,11 +351,13 @@ void Gestalte(Blatt& blatt, const Arbeitsblatt& inhalt, bool loesungen) {
     }
 }
 
-// The largest scale, from 1 up, at which the filled page fits one page; 1 when none does.
-double Massstab(QPainter& painter, const QRectF& flaeche, const Arbeitsblatt& inhalt) {
+// The largest scale, from 1 up, at which what `gestalte` lays out fits one page; 1 when none
+// does.
+double Massstab(QPainter& painter, const QRectF& flaeche,
+                const std::function<void(Blatt&)>& gestalte) {
     const auto passt = [&](double massstab) {
         Blatt probe(painter, nullptr, flaeche, massstab);
-        Gestalte(probe, inhalt, true);
+        gestalte(probe);
         return probe.PasstAufEineSeite();
     };
     if (!passt(1)) {
@@ -334,17 +375,73 @@ double Massstab(QPainter& painter, const QRectF& flaeche, const Arbeitsblatt& in
     return passend;
 }
 
-} // namespace
-
-bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt, Arbeitsblattart art) {
-    QPainter painter;
+// Begins painting on `drucker` as every sheet is painted; false when it cannot be painted on.
+bool BeginneDruck(QPainter& painter, QPrinter& drucker) {
     if (!painter.begin(&drucker)) {
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
+    return true;
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Room for sixteen digits by hand: figure spaces are as wide as a digit.
+const QString kAntwortfeld(16, QChar(0x2007));
+
+// The tasks two abreast, each its text over a table of its seven rows: the solutions, or empty
+// answer cells.
+void Aufgaben(Blatt& seite, const Uebungsblatt& inhalt, bool loesung) {
+    for (std::size_t erste = 0; erste < inhalt.aufgaben.size(); erste += kTabellenNebeneinander) {
+        std::vector<std::pair<QString, Tabelle>> paar;
+        const std::size_t ende = std::min(inhalt.aufgaben.size(), erste + kTabellenNebeneinander);
+        for (std::size_t i = erste; i < ende; ++i) {
+            const Blattaufgabe& aufgabe = inhalt.aufgaben[i];
+            Tabelle tabelle{
+                Text(aufgabe.name),
+                {{QString(), Text(loesung ? inhalt.loesungskopf : inhalt.antwortkopf)}}};
+            for (std::size_t z = 0; z < inhalt.zeilen.size(); ++z) {
+                tabelle.zeilen.push_back(
+                    {Text(inhalt.zeilen[z]), loesung ? Text(aufgabe.loesung[z]) : kAntwortfeld});
+            }
+            paar.emplace_back(Text(aufgabe.name + ": " + aufgabe.text), std::move(tabelle));
+        }
+        seite.Nebeneinander(paar);
+    }
+}
+
+// The pupil's pages of the Übungsblatt: the head line, heading, level and how to answer, then
+// the tasks with empty answer cells.
+void GestalteAufgaben(Blatt& seite, const Uebungsblatt& inhalt) {
+    seite.Kopfzeile();
+    seite.Absatz(Text(inhalt.titel), seite.Titelschrift());
+    seite.Absatz(Text(inhalt.stufe), seite.Grundschrift(true));
+    seite.Absatz(Text(inhalt.anleitung), seite.Grundschrift());
+    seite.Abstand(seite.Grundschrift());
+    Aufgaben(seite, inhalt, false);
+}
+
+// The solution pages: the heading, then the tasks with their solutions.
+void GestalteLoesungen(Blatt& seite, const Uebungsblatt& inhalt) {
+    seite.Absatz(Text(inhalt.titel), seite.Titelschrift());
+    seite.Absatz(Text(inhalt.loesungstitel), seite.Rechenwegtitel());
+    seite.Abstand(seite.Grundschrift());
+    Aufgaben(seite, inhalt, true);
+}
+
+} // namespace
+
+bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt, Arbeitsblattart art) {
+    QPainter painter;
+    if (!BeginneDruck(painter, drucker)) {
+        return false;
+    }
     const QRectF flaeche = Druckflaeche(drucker);
-    const double massstab = Massstab(painter, flaeche, blatt);
+    const double massstab =
+        Massstab(painter, flaeche, [&](Blatt& probe) { Gestalte(probe, blatt, true); });
     if (art == Arbeitsblattart::OhneLoesungen) {
         Blatt schueler(painter, &drucker, flaeche, massstab);
         Gestalte(schueler, blatt, false);
@@ -352,5 +449,26 @@ bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt, Arbeitsbl
     }
     Blatt lehrer(painter, &drucker, flaeche, massstab);
     Gestalte(lehrer, blatt, true);
+    return painter.end();
+}
+
+bool ZeichneUebungsblatt(QPrinter& drucker, const Uebungsblatt& blatt) {
+    QPainter painter;
+    if (!BeginneDruck(painter, drucker)) {
+        return false;
+    }
+    const QRectF flaeche = Druckflaeche(drucker);
+    // One scale for both parts, so that a task's table looks the same on both.
+    const double massstab = std::min(
+        Massstab(painter, flaeche, [&](Blatt& probe) { GestalteAufgaben(probe, blatt); }),
+        Massstab(painter, flaeche, [&](Blatt& probe) { GestalteLoesungen(probe, blatt); }));
+    Blatt aufgaben(painter, &drucker, flaeche, massstab);
+    GestalteAufgaben(aufgaben, blatt);
+    if (!drucker.newPage()) {
+        painter.end();
+        return false;
+    }
+    Blatt loesungen(painter, &drucker, flaeche, massstab);
+    GestalteLoesungen(loesungen, blatt);
     return painter.end();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercise_sheet.h"
 #include "core/working.h"
 
 #include <QList>
@@ -40,3 +41,13 @@ enum class Arbeitsblattart { MitLoesungen, OhneLoesungen };
 // the working as gaps (LeererRechenweg). Gives false when the printer cannot be painted on (an
 // unwritable file, for one).
 bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt, Arbeitsblattart art);
+
+// Paints `blatt` in the worksheet's layout onto A4 portrait pages of `drucker`, with the same
+// margins, fonts and scaling as ZeichneArbeitsblatt: the fields a pupil fills in
+// (kArbeitsblattKopf), the heading, level and how to answer, then the tasks two abreast, each its
+// text over a table of the seven figures with empty answer cells, as many pages as they take;
+// then, from a new page on, the heading and the same tasks with their solutions. Both parts take
+// one scale: the largest at which each of them would fit one page with every table in its half
+// of the width, or the least sizes when one of them does not. Gives false when the printer cannot
+// be painted on or given a new page for the solutions.
+bool ZeichneUebungsblatt(QPrinter& drucker, const Uebungsblatt& blatt);

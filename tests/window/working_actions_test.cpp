@@ -2,6 +2,7 @@
 #include "controls/string_grid.h"
 #include "decimal_separator.h"
 #include "number_line.h"
+#include "printed_pages.h"
 #include "shown_window_test.h"
 #include "worked_example.h"
 #include "working_window.h"
@@ -15,12 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -321,9 +319,10 @@ TEST_F(WorkingActions, TheContextMenuCopiesTheTableAndOpensTheWorking) {
         QTest::keyClick(&menue, Qt::Key_Down);
         QTest::keyClick(&menue, Qt::Key_Return);
     });
-    EXPECT_EQ(texte, QStringList({"Kopieren Ctrl+C", "Tabelle kopieren Ctrl+Shift+C", "—",
-                                  "Rechenweg anzeigen F1", "Arbeitsblatt drucken … Ctrl+P",
-                                  "Arbeitsblatt ohne Lösungen drucken … Ctrl+Shift+P"}));
+    EXPECT_EQ(texte,
+              QStringList({"Kopieren Ctrl+C", "Tabelle kopieren Ctrl+Shift+C", "—",
+                           "Rechenweg anzeigen F1", "Arbeitsblatt drucken … Ctrl+P",
+                           "Arbeitsblatt ohne Lösungen drucken … Ctrl+Shift+P", "Üben … F2"}));
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(daten, nullptr);
     const QString tabelle = daten->text();
@@ -362,17 +361,6 @@ TEST_F(WorkingActions, TheContextMenuCopiesTheCellRightClicked) {
     });
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,5");
     EXPECT_EQ(QPoint(gitter->col(), gitter->row()), QPoint(2, 2));
-}
-
-QString Programm(const char* name) {
-    return QStandardPaths::findExecutable(name);
-}
-
-QString Ausgabe(const QString& programm, const QStringList& argumente) {
-    QProcess prozess;
-    prozess.start(programm, argumente);
-    EXPECT_TRUE(prozess.waitForFinished(30000)) << programm.toStdString();
-    return QString::fromUtf8(prozess.readAllStandardOutput());
 }
 
 TEST_F(WorkingActions, TheWorksheetIsOneA4PageWithTheFiguresAndTheWorking) {
@@ -420,67 +408,6 @@ QString ArbeitsblattAlsPdf(const TForm1& form, const QTemporaryDir& ordner, Arbe
     return pdf;
 }
 
-struct Wort {
-    QString text;
-    QRectF rahmen; // in points, from the page's top left
-};
-
-// The words of page `seite` with their boxes, as pdftotext -bbox finds them.
-std::vector<Wort> Woerter(const QString& pdf, int seite) {
-    const QString nummer = QString::number(seite);
-    const QString xhtml =
-        Ausgabe(Programm("pdftotext"), {"-bbox", "-f", nummer, "-l", nummer, pdf, "-"});
-    const QRegularExpression wort("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                                  "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
-    std::vector<Wort> woerter;
-    for (const QRegularExpressionMatch& m : wort.globalMatch(xhtml)) {
-        woerter.push_back(
-            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return woerter;
-}
-
-// What page `seite` puts on the paper, text and lines alike: the box of its dark pixels, in
-// points, to half a point.
-QRectF Tinte(const QString& pdf, int seite, const QTemporaryDir& ordner) {
-    constexpr int kPixelJePunkt = 2;
-    const QString nummer = QString::number(seite);
-    const QString bild = ordner.filePath("seite" + nummer);
-    Ausgabe(Programm("pdftoppm"), {"-r", QString::number(72 * kPixelJePunkt), "-gray",
-                                   "-singlefile", "-f", nummer, "-l", nummer, pdf, bild});
-    const QImage seitenbild(bild + ".pgm");
-    EXPECT_FALSE(seitenbild.isNull()) << bild.toStdString();
-    QRect tinte;
-    for (int y = 0; y < seitenbild.height(); ++y) {
-        for (int x = 0; x < seitenbild.width(); ++x) {
-            if (qGray(seitenbild.pixel(x, y)) < 250) {
-                tinte |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    const QRectF punkte(tinte);
-    return {punkte.topLeft() / kPixelJePunkt, punkte.size() / kPixelJePunkt};
-}
-
-// The height pdftotext gives a word of DejaVu Sans per point of its size, from a word printed
-// at 10 points.
-double WorthoeheJePunkt(const QTemporaryDir& ordner) {
-    const QString pdf = ordner.filePath("zehn_punkt.pdf");
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(pdf);
-    QPainter painter(&drucker);
-    QFont schrift("DejaVu Sans");
-    schrift.setPointSizeF(10);
-    painter.setFont(schrift);
-    painter.drawText(QPointF(1000, 1000), "Zehn");
-    painter.end();
-    const std::vector<Wort> woerter = Woerter(pdf, 1);
-    EXPECT_EQ(woerter.size(), 1u);
-    return woerter.empty() ? 1 : woerter[0].rahmen.height() / 10;
-}
-
 // Margins of 15 mm, table texts of at least 8 and other texts of at least 9 points, the page
 // filled down to its bottom margin; the same for the pupil's page and the teacher's after it.
 TEST_F(WorkingActions, TheWorksheetKeepsItsMarginsAndFontSizesAndFillsThePage) {
@@ -493,8 +420,7 @@ TEST_F(WorkingActions, TheWorksheetKeepsItsMarginsAndFontSizesAndFillsThePage) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const double hoeheJePunkt = WorthoeheJePunkt(ordner);
-    const double rand = 15 / 25.4 * 72;
-    const QRectF innen = QRectF(0, 0, 595, 842).adjusted(rand, rand, -rand, -rand);
+    const QRectF innen = InnerhalbDerRaender();
     const QRectF erlaubt = innen.adjusted(-0.5, -0.5, 0.5, 0.5); // a pixel of the image
     const QStringList grundtext = {"Name:", "Klasse:", "Datum:", "automatisch", "Zuverlässige"};
 
