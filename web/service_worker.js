@@ -1,7 +1,7 @@
 // Keeps the page's files so that it works with the network cut. Asks the network first, so a
 // school's update shows at the next load, and answers from the cache when the network fails.
 
-const kCache = "tovalin-3";
+const kCache = "tovalin-4";
 const kDateien = [
   "./",
   "index.html",
@@ -12,6 +12,7 @@ const kDateien = [
   "engine.js",
   "core_engine.js",
   "core_rules.js",
+  "core_loading.js",
   "tovalin_core.mjs",
   "tovalin_core.wasm",
   "pictures.js",
@@ -19,7 +20,9 @@ const kDateien = [
   "fault_box.js",
   "focus_rules.js",
   "grids.js",
+  "kept_events.js",
   "quantity_box.js",
+  "separator_switch.js",
   "visible_entry.js",
   "manifest.webmanifest",
   "tovalin-32.png",
