@@ -13,16 +13,23 @@ char TrennerOderPunkt(char trenner) {
     return ascii && !ziffer && !buchstabe && !vorzeichen ? trenner : '.';
 }
 
+std::string TextMitTrenner(std::string_view text, char alt, char neu) {
+    std::string neuerText(text);
+    std::replace(neuerText.begin(), neuerText.end(), alt, neu);
+    return neuerText;
+}
+
 void SchreibeMitTrenner(Ergebnisse& ergebnisse, char alt, char neu) {
+    if (alt == neu) {
+        return;
+    }
     for (Ergebnisgitter gitter : kErgebnisgitter) {
         Zellen& zellen = ergebnisse[gitter];
         for (int spalte = 1; spalte < Spaltenzahl(gitter); ++spalte) {
             for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
-                std::string text = zellen.Lies(spalte, zeile);
-                // A number text has at most one mark, and nothing else in it can be one.
-                if (alt != neu && text.find(alt) != std::string::npos) {
-                    std::replace(text.begin(), text.end(), alt, neu);
-                    zellen.Schreibe(spalte, zeile, text);
+                const std::string text = zellen.Lies(spalte, zeile);
+                if (text.find(alt) != std::string::npos) {
+                    zellen.Schreibe(spalte, zeile, TextMitTrenner(text, alt, neu));
                 }
             }
         }

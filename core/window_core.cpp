@@ -145,8 +145,22 @@ void Fensterkern::Waehle(Groesse g, Optionsknopf knopf) {
 }
 
 Antwort Fensterkern::TrennerGeaendert(char trenner) {
+    const char alt = Dezimaltrenner();
     const char neu = TrennerOderPunkt(trenner);
-    SchreibeMitTrenner(ergebnisse_, Dezimaltrenner(), neu);
+    SchreibeMitTrenner(ergebnisse_, alt, neu);
+    // The entry texts kept are spelt as a view spells its fields, so that the working and the
+    // hints still name what the fields hold.
+    const auto schreibe = [alt, neu](std::string& text) { text = TextMitTrenner(text, alt, neu); };
+    for (std::optional<Eingabe>& eingabe : eingaben_) {
+        if (eingabe) {
+            schreibe(eingabe->wertText);
+            schreibe(eingabe->fehlerText);
+        }
+    }
+    for (Teil& t : teile_) {
+        schreibe(t.abgelehnt.wert);
+        schreibe(t.abgelehnt.fehler);
+    }
     SetzeDezimaltrenner(neu);
     return Antworte(std::nullopt);
 }

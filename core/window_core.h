@@ -43,8 +43,11 @@ public:
     // on a change of its regional settings; a byte that cannot be a decimal mark counts as "."
     // (TrennerOderPunkt). Every number text is written and read with it from now on, entries
     // included, and every figure cell already written is spelt anew with it, digit for digit as
-    // it was, so that the grids never mix two marks and their working can read every cell.
-    // Hint, records and error controls stay as they were. Cannot fail.
+    // it was, so that the grids never mix two marks and their working can read every cell. The
+    // entry texts it keeps (those each quantity's figures were taken from, those last refused)
+    // are spelt with TextMitTrenner, the rule a view spells its entry fields anew with, so
+    // that the working and Rechenweg's hints name the texts the fields then hold. Hint, records
+    // and error controls stay as they were. Cannot fail.
     Antwort TrennerGeaendert(char trenner);
 
     // The state: a grid's figure cells, a quantity's record (Groesse1, Groesse2; none until its

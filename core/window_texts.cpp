@@ -164,11 +164,42 @@ Fenstertexte Beschreibe() {
     return f;
 }
 
+Seitentexte BeschreibeSeite() {
+    Seitentexte s;
+    const std::string wahl = "Dezimalzeichen:";
+    s.steuertexte.push_back({kTrennerwahl, wahl, OhneDoppelpunkt(wahl),
+                             "Das Zeichen vor den Nachkommastellen, in den Eingaben und in den "
+                             "Ergebnissen; die Seite merkt sich die Wahl"});
+    const std::array<std::pair<const char*, const char*>, 2> knoepfe = {
+        {{"Komma", "Zahlen mit Komma, etwa 12,5"}, {"Punkt", "Zahlen mit Punkt, etwa 12.5"}}};
+    for (std::size_t i = 0; i < kTrennerknoepfe.size(); ++i) {
+        const auto& [text, beschreibung] = knoepfe[i];
+        s.steuertexte.push_back(
+            {kTrennerknoepfe[i].name, text, OhneDoppelpunkt(wahl) + ": " + text, beschreibung});
+    }
+    s.steuertexte.push_back({kLadehinweis, "Der Rechenkern wird geladen …", "", ""});
+    s.steuertexte.push_back(
+        {kKernhinweis,
+         "Der Rechenkern konnte nicht geladen werden: Die Seite zeigt keine Ergebnisse.", "", ""});
+    s.steuertexte.push_back({kNeuLaden, "Neu laden", "", "Die Seite neu laden"});
+
+    s.tabfolge = Fenster().tabfolge;
+    for (const Trennerknopf& knopf : kTrennerknoepfe) {
+        s.tabfolge.push_back(knopf.name);
+    }
+    return s;
+}
+
 } // namespace
 
 const Fenstertexte& Fenster() {
     static const Fenstertexte fenster = Beschreibe();
     return fenster;
+}
+
+const Seitentexte& Seite() {
+    static const Seitentexte seite = BeschreibeSeite();
+    return seite;
 }
 
 const Steuertext* TexteVon(std::string_view name) {

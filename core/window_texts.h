@@ -103,6 +103,35 @@ struct Fenstertexte {
 // The description; the same object at every call. Cannot fail.
 const Fenstertexte& Fenster();
 
+// The page's own controls and notes, which the desktop window has not: the switch of the
+// decimal mark, the note while the core loads, the note that it could not be loaded and that
+// note's button, which loads the page anew.
+inline constexpr const char* kTrennerwahl = "Trennerwahl";
+inline constexpr const char* kLadehinweis = "Ladehinweis";
+inline constexpr const char* kKernhinweis = "Kernhinweis";
+inline constexpr const char* kNeuLaden = "NeuLaden";
+
+// A button of the switch and the decimal mark it chooses (one that TrennerOderPunkt keeps).
+struct Trennerknopf {
+    const char* name; // "rbKomma"
+    char trenner;     // ','
+};
+
+inline constexpr std::array<Trennerknopf, 2> kTrennerknoepfe = {
+    {{"rbKomma", ','}, {"rbPunkt", '.'}}};
+
+// The page's description beside the window's.
+struct Seitentexte {
+    // The switch ("Dezimalzeichen:") and its buttons, the notes and the button, by the names
+    // above; none of them a name of the window's.
+    std::vector<Steuertext> steuertexte;
+    // The window's tab order, then the switch's buttons (only the selected one is a stop).
+    std::vector<std::string> tabfolge;
+};
+
+// The page's description; the same object at every call. Cannot fail.
+const Seitentexte& Seite();
+
 // The texts of the control named `name`; nothing for a name the description does not hold.
 const Steuertext* TexteVon(std::string_view name);
 

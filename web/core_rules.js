@@ -1,6 +1,7 @@
 // The core's rules that the page applies between the window's events, each a call to the core
 // in WebAssembly as the desktop calls it natively: what an entry field keeps of a text
-// (core/visible_text.h) and the fault box's text and order (core/fault_box.h).
+// (core/visible_text.h), how an entry text is spelt after a change of the decimal mark
+// (core/separator_change.h) and the fault box's text and order (core/fault_box.h).
 
 // Takes the core's module as createTovalinCore gives it; gives the rules.
 export function coreRules(kern) {
@@ -9,6 +10,7 @@ export function coreRules(kern) {
   const danach = kern.cwrap("tovalinAfterFaults", "number", ["number"]);
   const aussteht = kern.cwrap("tovalinFaultPending", "number", []);
   const zug = kern.cwrap("tovalinNextFaultTurn", "string", []);
+  const mitTrenner = kern.cwrap("tovalinTextWithSeparator", "string", ["string", "number", "number"]);
   return {
     // Takes a text and a caret position in it (UTF-16 code units); gives {text, position}: the
     // text without its invisible characters and where that position lies in it.
@@ -30,6 +32,10 @@ export function coreRules(kern) {
         kern._free(zeiger);
       }
     },
+    // Takes an entry text and the decimal mark before and after a change (one ASCII character
+    // each); gives the text spelt with the new mark in place of the old one, as the core spells
+    // the entries it keeps.
+    textWithSeparator: (text, alt, neu) => mitTrenner(text, alt.charCodeAt(0), neu.charCodeAt(0)),
     // Takes a fault's message; gives the text its box shows.
     faultText: kern.cwrap("tovalinFaultText", "string", ["string"]),
     // Queues the box for `message`; true when the page is to take the next turn once the event

@@ -1,7 +1,10 @@
 // The desktop window's keyboard and mouse focus rules, which a browser does not give by itself:
-// Tab and Shift+Tab cycle through the window's tab stops in the core's order; the arrow keys on a
-// radio button run through the controls of its parent; the page control's tabs change pages;
-// a press where no control is keeps the focus where it is.
+// Tab and Shift+Tab cycle through the window's tab stops in the core's order, and so do Enter
+// and Shift+Enter in an entry field; the arrow keys on a radio button run through the controls
+// of its parent; the page control's tabs change pages; a mouse press where no control is keeps
+// the focus where it is. A finger or a pen is no mouse: a tap where no control is leaves the
+// focused control, as the on-screen keyboard hides, and a tap that brings the focus into an
+// entry field selects its text, as Tab does, so that typing replaces it.
 
 import { kLayout } from "./window_layout.js";
 
@@ -47,9 +50,10 @@ function naechstes(folge, von, vorwaerts, passt) {
   return null;
 }
 
-// The controls of a radio button's parent (a group box or a source panel) in tab order.
+// The controls of a radio button's parent (a group box, a source panel or the switch of the
+// decimal mark) in tab order.
 function geschwister(knopf) {
-  const eltern = knopf.closest(".quelle, .groesse");
+  const eltern = knopf.closest(".quelle, .groesse, .wahl");
   return [...eltern.children].flatMap((kind) => {
     if (kind.matches("input")) return [kind];
     if (kind.matches(".knopf")) return [kind.querySelector("input")];
@@ -88,7 +92,10 @@ export function setUpFocusRules(dokument, fenster) {
   fenster.addEventListener("keydown", (ereignis) => {
     if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
     const ziel = ereignis.target;
-    if (ereignis.key === "Tab") {
+    // The Enter that ends a composition is the input method's.
+    const weiter = ereignis.key === "Enter" && ziel.classList.contains("eingabe") &&
+      !ereignis.isComposing;
+    if (ereignis.key === "Tab" || weiter) {
       const weiter = naechstes(tabfolge(dokument), ziel, !ereignis.shiftKey, istTabstopp);
       if (!weiter) return;
       ereignis.preventDefault();
@@ -111,9 +118,22 @@ export function setUpFocusRules(dokument, fenster) {
     }
   });
 
+  // What the press under way comes from ("mouse", "touch", "pen"), and what had the focus before.
+  let zeiger = "mouse";
+  let fokusVorher = null;
+  fenster.addEventListener("pointerdown", (ereignis) => {
+    zeiger = ereignis.pointerType;
+    fokusVorher = dokument.activeElement;
+  });
+
   fenster.addEventListener("click", (ereignis) => {
     const reiter = ereignis.target.closest('[role="tab"]');
     if (reiter) showPage(dokument, reiter);
+    const feld = ereignis.target;
+    if (zeiger !== "mouse" && feld.type === "text" && feld !== fokusVorher &&
+        dokument.activeElement === feld) {
+      feld.select();
+    }
   });
 
   fenster.addEventListener("mousedown", (ereignis) => {
@@ -122,10 +142,13 @@ export function setUpFocusRules(dokument, fenster) {
       // A press on a button's caption focuses the button, as a press on its circle does.
       ereignis.preventDefault();
       knopf.querySelector("input").focus();
+      // The text selected in the field left would make the browser take the press for a
+      // selection of the caption's text, and the button would stay as it was.
+      dokument.getSelection().removeAllRanges();
       return;
     }
     // The scroll area itself is hit only on its scroll bars, which must keep working.
     if (ereignis.target.id === "Rollbereich") return;
-    if (!ereignis.target.closest(kControls)) ereignis.preventDefault();
+    if (!ereignis.target.closest(kControls) && zeiger === "mouse") ereignis.preventDefault();
   });
 }

@@ -2,15 +2,17 @@
 // engine's events and shows the engine's answers. What an event changes is the engine's
 // decision alone.
 
-import { browserDecimalSeparator } from "./decimal_separator.js";
+import { buildCoreNotes, kLadefrist, showCoreState, withDeadline } from "./core_loading.js";
 import * as engine from "./engine.js";
 import {
   afterFaults, connectFaultBox, faultPending, reportFault, setUpFaultBox,
 } from "./fault_box.js";
 import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
 import { buildGrids, describeCell, setCell } from "./grids.js";
+import { dropKept, playKept, runOrKeep } from "./kept_events.js";
 import { drawPictures } from "./pictures.js";
 import { buildQuantityBox } from "./quantity_box.js";
+import { buildSeparatorSwitch, connectSeparatorRule, separatorToCore } from "./separator_switch.js";
 import { connectVisibleRule, keepVisible } from "./visible_entry.js";
 import { kLayout } from "./window_layout.js";
 import { buildWindow } from "./window_markup.js";
@@ -76,34 +78,46 @@ function zeige(antwort) {
   if (antwort.fault) reportFault(antwort.fault);
 }
 
+// Each event reaches the core through runOrKeep, with its texts as they stand now.
 function verlasse(element) {
   if (!istEingabefeld(element)) return;
   const nummer = Number(element.dataset.groesse);
-  zeige(engine.fieldLeft(nummer, ...texteDerGroesse(nummer)));
+  const texte = texteDerGroesse(nummer);
+  runOrKeep(() => zeige(engine.fieldLeft(nummer, ...texte)));
 }
 
 // A move whose exit ended in a fault enters its field once the box has closed, as the desktop
 // does: the hint shows only then, and an answer given in the meantime is not overwritten by an
 // older one.
 function betrete(element) {
-  if (istEingabefeld(element)) afterFaults(() => zeige(engine.fieldEntered()));
+  if (istEingabefeld(element)) runOrKeep(() => afterFaults(() => zeige(engine.fieldEntered())));
 }
 
 // The control that has the focus as far as the window is concerned: the focus that leaves the
-// page for the browser or the fault box and comes back to it has not moved in the window.
+// page for the browser, another app or the fault box and comes back to it has not moved in the
+// window. None once the focus has gone to no control within the page.
 let fensterfokus = null;
 
 function richteEreignisseEin() {
   fenster.addEventListener("focusout", (ereignis) => {
-    if (istSteuerelement(ereignis.relatedTarget)) verlasse(ereignis.target);
+    if (istSteuerelement(ereignis.relatedTarget)) {
+      verlasse(ereignis.target);
+    } else if (ereignis.relatedTarget === null && document.hasFocus()) {
+      // Left for no control while the page keeps the focus: a tap beside the controls, the
+      // on-screen keyboard's "done" or its hiding. The window's focus is nowhere until a
+      // control takes it.
+      verlasse(ereignis.target);
+      fensterfokus = null;
+    }
   });
   fenster.addEventListener("focusin", (ereignis) => {
     const ziel = ereignis.target;
     if (istSteuerelement(ereignis.relatedTarget)) {
       betrete(ziel);
-    } else if (fensterfokus && fensterfokus !== ziel) {
-      // Left for outside the page and back to another control: a move between the two.
-      verlasse(fensterfokus);
+    } else if (fensterfokus !== ziel) {
+      // From nowhere, or left for outside the page and back to another control: a move
+      // between the two.
+      if (fensterfokus) verlasse(fensterfokus);
       betrete(ziel);
     }
     fensterfokus = ziel;
@@ -116,34 +130,31 @@ function richteEreignisseEin() {
   fenster.addEventListener("focusin", (ereignis) => {
     if (istGitter(ereignis.target)) beschreibeGitter(ereignis.target);
   });
-  for (const knopf of fenster.querySelectorAll('input[type="radio"]')) {
+  for (const knopf of fenster.querySelectorAll('input[type="radio"][data-groesse]')) {
     // A press whose focus move ended in a fault is not acted on.
     knopf.addEventListener("click", (ereignis) => {
       if (faultPending()) ereignis.preventDefault();
     });
     knopf.addEventListener("change", () => {
       if (!knopf.checked) return;
-      const nummer = Number(knopf.dataset.groesse);
-      zeige(engine.radioSelected(knopf.id, ...texteDerGroesse(nummer)));
+      const texte = texteDerGroesse(Number(knopf.dataset.groesse));
+      runOrKeep(() => zeige(engine.radioSelected(knopf.id, ...texte)));
     });
   }
 }
 
 function zeigeKernzustand(zustand) {
   document.documentElement.dataset.engine = zustand;
-  document.getElementById("Kernhinweis").hidden = zustand !== engine.kNichtGeladen;
-}
-
-// The browser's language gives the decimal separator; the engine keeps it, from the moment it
-// connects and after every change of the language, and the page shows its answer.
-function uebernimmDezimaltrenner() {
-  zeige(engine.separatorChanged(browserDecimalSeparator()));
+  showCoreState(document,
+    { loading: zustand === engine.kWirdGeladen, failed: zustand === engine.kNichtGeladen });
 }
 
 buildWindow(document);
 buildQuantityBox(document, 1);
 buildQuantityBox(document, 2);
 buildGrids(document);
+buildSeparatorSwitch(document, zeige);
+buildCoreNotes(document);
 for (const feld of fenster.querySelectorAll(".eingabe")) keepVisible(feld);
 // The first page is shown at start, and its tab has the focus, as in the desktop window.
 const start = document.querySelector('#Reiter [role="tab"]');
@@ -151,17 +162,23 @@ showPage(document, start);
 setUpFocusRules(document, fenster);
 setUpFaultBox();
 richteEreignisseEin();
-window.addEventListener("languagechange", uebernimmDezimaltrenner);
+// The decimal separator first, as the events kept meanwhile are read with it.
 engine.onEngineStateChange((zustand) => {
-  if (zustand === engine.kGeladen) uebernimmDezimaltrenner();
+  if (zustand === engine.kGeladen) {
+    separatorToCore(document);
+    playKept();
+  } else if (zustand === engine.kNichtGeladen) {
+    dropKept();
+  }
 });
 engine.onEngineStateChange(zeigeKernzustand);
 zeigeKernzustand(engine.engineState());
 
-engine.loadCore().then((kern) => {
+withDeadline(engine.loadCore(), kLadefrist).then((kern) => {
   // The rules first: the page counts as loaded once the engine is connected.
   connectVisibleRule(kern.rules.visibleText);
   connectFaultBox(kern.rules);
+  connectSeparatorRule(kern.rules.textWithSeparator);
   engine.connectEngine(kern);
   drawPictures(document, engine.pictures());
   beschreibeGewuenschte();

@@ -30,6 +30,8 @@ export function buildQuantityBox(dokument, nummer) {
   const feld = (name) => benannt("input", name, {
     type: "text", class: "eingabe", "data-groesse": nummer, value: textsOf(name).text,
     hidden: versteckt(name), autocomplete: "off", spellcheck: "false",
+    // Enter moves on as Tab does (focus_rules.js); the on-screen keyboard says so.
+    enterkeyhint: "next",
   });
   const knopf = (name, gruppe) =>
     element(dokument, "label", { class: "knopf", hidden: versteckt(name) }, [

@@ -1,7 +1,7 @@
 // Keeps the page's files so that it works with the network cut. Asks the network first, so a
 // school's update shows at the next load, and answers from the cache when the network fails.
 
-const kCache = "tovalin-5";
+const kCache = "tovalin-6";
 const kDateien = [
   "./",
   "index.html",
@@ -11,6 +11,7 @@ const kDateien = [
   "window_markup.js",
   "engine.js",
   "core_rules.js",
+  "core_loading.js",
   "tovalin_core.mjs",
   "tovalin_core.wasm",
   "pictures.js",
@@ -18,7 +19,9 @@ const kDateien = [
   "fault_box.js",
   "focus_rules.js",
   "grids.js",
+  "kept_events.js",
   "quantity_box.js",
+  "separator_switch.js",
   "visible_entry.js",
   "manifest.webmanifest",
   "tovalin-32.png",

@@ -1,3 +1,4 @@
+#include "core/separator_change.h"
 #include "core/window_core.h"
 #include "decimal_comma_test.h"
 #include "stored_figures.h"
@@ -675,10 +676,8 @@ TEST_F(WindowCore, ASeparatorChangeSpellsEveryCellAnewDigitForDigit) {
             }
             const Rechenwegseite seite = kern.Erklaerung().Rechenweg(gitter);
             const Rechenwegseite erwartet = vonAnfangAnPunkt.Erklaerung().Rechenweg(gitter);
-            // The working of a quantity names its entry as typed, which no change re-spells.
-            if (gitter != Ergebnisgitter::Einzeln) {
-                EXPECT_EQ(seite.schritte, erwartet.schritte);
-            }
+            // The working of a quantity names its entry, which the change re-spells too.
+            EXPECT_EQ(seite.schritte, erwartet.schritte);
             EXPECT_EQ(seite.zuverlaessig, erwartet.zuverlaessig);
             ASSERT_EQ(seite.balken.size(), erwartet.balken.size());
             for (std::size_t b = 0; b < seite.balken.size(); ++b) {
@@ -702,6 +701,36 @@ TEST_F(WindowCore, TheWorkingOfARewrittenCellReadsItsNumbers) {
               "Obere Grenze = O₁ · O₂ = 12.55 · 3.5 = 43.925");
     EXPECT_EQ(kern.Erklaerung().ZuverlaessigeStellen(Ergebnisgitter::Produkt, kSpalteKombination),
               "37.5 ± 6.4 → 38 ± 7; 31 ≤ x ≤ 45");
+}
+
+// The entry texts the core keeps take the new mark as the fields do (TextMitTrenner): the
+// working names the entry as the field now shows it, and Rechenweg's hints see the re-spelt
+// fields as the entry taken or the text refused, not as a new entry.
+TEST_F(WindowCore, ASeparatorChangeSpellsTheEntriesKeptAsTheFieldsAreSpelt) {
+    using Getippt = std::array<Eintragstexte, 2>;
+    Verlasse(Groesse::Eins, "12,5");
+    Waehle(Groesse::Zwei, Optionsknopf::Manuell, "3,25", "0,5");
+    Verlasse(Groesse::Zwei, "-1,5", "0,5");
+    const Getippt vorher = {{{"12,5", "0"}, {"-1,5", "0,5"}}};
+    const auto hinweise = kern.Rechenweg(Ergebnisgitter::Summe, vorher).hinweise;
+    ASSERT_EQ(hinweise.size(), 1u);
+
+    kern.TrennerGeaendert('.');
+    Getippt nachher = vorher;
+    for (Eintragstexte& texte : nachher) {
+        texte = {TextMitTrenner(texte.wert, ',', '.'), TextMitTrenner(texte.fehler, ',', '.')};
+    }
+    EXPECT_EQ(kern.Rechenweg(Ergebnisgitter::Summe, nachher).hinweise, hinweise)
+        << "the refusal stands for the re-spelt text";
+    EXPECT_EQ(Verlasse(Groesse::Zwei, "3.25", "0.5").hinweis, "");
+    nachher[1] = {"3.25", "0.5"};
+    EXPECT_TRUE(kern.Rechenweg(Ergebnisgitter::Summe, nachher).hinweise.empty());
+    const std::string tabelle = kern.Erklaerung().Tabellenbeschriftung(Ergebnisgitter::Summe);
+    EXPECT_EQ(tabelle, "Summe: 12.5 (Fehler autom.) und 3.25 (Fehler 0.5)");
+    EXPECT_EQ(kern.Rechenweg(Ergebnisgitter::Summe, {{{"12,5", "0"}, {"3.25", "0.5"}}}).hinweise,
+              std::vector<std::string>{"Größe 1: Die Zahlen gehören zur zuletzt übernommenen "
+                                       "Eingabe; die Tab-Taste übernimmt die neue."})
+        << "a field left with the old mark is no longer the entry taken";
 }
 
 // Entries are read with the mark in force, in both directions of a change, and what they give

@@ -1,9 +1,12 @@
 #include "core/window_texts.h"
 
+#include "core/separator_change.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,32 @@ TEST(WindowTexts, EveryControlHasANameOfItsOwn) {
         EXPECT_FALSE(texte->zugangsname.empty()) << name;
     }
     EXPECT_EQ(TexteVon("Panel2"), nullptr);
+}
+
+// The page's own controls stand beside the window's without taking a name of them, so that the
+// desktop form, which has none of them, takes none of their texts; the page's tab order is the
+// window's with the switch's buttons after it, each a named control.
+TEST(WindowTexts, ThePageAddsItsSwitchAndNotesUnderNamesOfTheirOwn) {
+    const Seitentexte& s = Seite();
+    std::set<std::string> namen;
+    for (const Steuertext& texte : Fenster().steuertexte)
+        namen.insert(texte.name);
+    for (const Steuertext& texte : s.steuertexte) {
+        EXPECT_TRUE(namen.insert(texte.name).second) << texte.name;
+        EXPECT_FALSE(texte.text.empty()) << texte.name;
+        EXPECT_EQ(TexteVon(texte.name), nullptr) << texte.name;
+    }
+    for (const char* name : {kTrennerwahl, kLadehinweis, kKernhinweis, kNeuLaden})
+        EXPECT_EQ(namen.count(name), 1u) << name;
+
+    std::vector<std::string> erwartet = Fenster().tabfolge;
+    for (const Trennerknopf& knopf : kTrennerknoepfe) {
+        EXPECT_EQ(TrennerOderPunkt(knopf.trenner), knopf.trenner) << knopf.name;
+        EXPECT_EQ(namen.count(knopf.name), 1u) << knopf.name;
+        erwartet.push_back(knopf.name);
+    }
+    EXPECT_EQ(s.tabfolge, erwartet);
+    EXPECT_NE(kTrennerknoepfe[0].trenner, kTrennerknoepfe[1].trenner);
 }
 
 TEST(WindowTexts, ButtonsAreFoundByTheirNamesAndTheErrorControlsByTheFlagsThatShowThem) {

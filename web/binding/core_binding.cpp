@@ -3,6 +3,7 @@
 // the rules of its entry fields and its fault box. Each answer stays valid until the next call.
 
 #include "core/fault_box.h"
+#include "core/separator_change.h"
 #include "core/visible_text.h"
 #include "engine_session.h"
 #include "json_text.h"
@@ -75,6 +76,13 @@ EMSCRIPTEN_KEEPALIVE int tovalinVisibleText(char16_t* text, int length, int* pos
     std::copy(kept.text.begin(), kept.text.end(), text);
     *position = int(kept.stelle);
     return int(kept.text.size());
+}
+
+// `text` (UTF-8) spelt with the decimal mark `newMark` in place of `oldMark` (TextMitTrenner),
+// as an entry field shows it after a change of the separator.
+EMSCRIPTEN_KEEPALIVE const char* tovalinTextWithSeparator(const char* text, int oldMark,
+                                                          int newMark) {
+    return keep(TextMitTrenner(text, static_cast<char>(oldMark), static_cast<char>(newMark)));
 }
 
 // The text the fault box shows for `message`.

@@ -5,6 +5,7 @@
 #include "json_text.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -82,13 +83,15 @@ std::string windowLayoutJson() {
 
     appendKey(out, "texts");
     out += '{';
-    for (const Steuertext& texte : f.steuertexte) {
-        appendKey(out, texte.name);
-        out += '{';
-        appendMember(out, "text", texte.text);
-        appendMember(out, "name", texte.zugangsname);
-        appendMember(out, "description", texte.beschreibung);
-        out += '}';
+    for (const auto* liste : {&f.steuertexte, &Seite().steuertexte}) {
+        for (const Steuertext& texte : *liste) {
+            appendKey(out, texte.name);
+            out += '{';
+            appendMember(out, "text", texte.text);
+            appendMember(out, "name", texte.zugangsname);
+            appendMember(out, "description", texte.beschreibung);
+            out += '}';
+        }
     }
     out += '}';
 
@@ -135,7 +138,29 @@ std::string windowLayoutJson() {
     appendStringArray(out, f.zeilenbeschriftungen);
     appendKey(out, "columnWidth");
     out += std::to_string(kSpaltenbreite);
+    appendKey(out, "separatorSwitch");
+    out += '{';
+    appendMember(out, "box", kTrennerwahl);
+    appendKey(out, "buttons");
+    out += '[';
+    for (const Trennerknopf& knopf : kTrennerknoepfe) {
+        if (out.back() != '[')
+            out += ',';
+        out += '{';
+        appendMember(out, "name", knopf.name);
+        appendMember(out, "separator", std::string(1, knopf.trenner));
+        out += '}';
+    }
+    out += "]}";
+
+    appendKey(out, "notes");
+    out += '{';
+    appendMember(out, "loading", kLadehinweis);
+    appendMember(out, "failed", kKernhinweis);
+    appendMember(out, "reload", kNeuLaden);
+    out += '}';
+
     appendKey(out, "tabOrder");
-    appendStringArray(out, f.tabfolge);
+    appendStringArray(out, Seite().tabfolge);
     return out + '}';
 }

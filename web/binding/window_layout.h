@@ -7,8 +7,9 @@
 //   "window", "pageControl", "statusBar": the names of the window, the page control and the
 //                   status bar ("Form1", "PageControl1", "StatusBar1");
 //   "texts":        {name: {"text", "name", "description"}} for every control that shows a text
-//                   or has an accessible name: its caption or start text, its accessible name
-//                   and description, each "" for none;
+//                   or has an accessible name, the window's and the page's own (Seite()): its
+//                   caption or start text, its accessible name and description, each "" for
+//                   none;
 //   "quantities":   for quantity 1 and 2 the names of its "box", "value", "error", "percent",
 //                   "errorLabel" and "sourcePanel" and of its buttons "automatic", "manual",
 //                   "absolute" and "relative";
@@ -19,5 +20,11 @@
 //                   "headings" (row 0 from column 1) and "rowHeights" (rows 0 to 8);
 //   "rowLabels":    column 0, rows 1 to 7, of every grid;
 //   "columnWidth":  the width of every grid column in pixels;
-//   "tabOrder":     the tab stops in order, the page control's and the grids' by those names.
+//   "separatorSwitch": the page's switch of the decimal mark: its "box" and its "buttons", each
+//                   its "name" and the "separator" it chooses (one character);
+//   "notes":        the names of the page's note while the core loads ("loading"), of its note
+//                   that the core could not be loaded ("failed") and of that note's button
+//                   ("reload"), whose texts are in "texts";
+//   "tabOrder":     the page's tab stops in order (Seite().tabfolge), the page control's and
+//                   the grids' by those names.
 std::string windowLayoutJson();

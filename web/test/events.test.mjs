@@ -3,7 +3,7 @@
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { connectFakeEngine, takeCalls, takeWorkingRequests } from "./fake_engine.mjs";
+import { connectFakeEngine, errorControlsScript, takeCalls, takeWorkingRequests } from "./fake_engine.mjs";
 import { focusedId, openPage, startSite, watchFaultBox } from "./harness.mjs";
 
 let site;
@@ -63,20 +63,96 @@ describe("events", () => {
     await page.context().close();
   });
 
-  test("focus that leaves the page and comes back has not moved in the window", async () => {
+  test("focus that leaves the page for another tab and comes back has not moved in the window", async () => {
     const page = await openPage(site);
     await connectFakeEngine(page);
     await page.locator("#eGroesse1").click();
     await page.keyboard.type("7");
-    await page.keyboard.press("Enter");
-    assert.deepEqual(await takeCalls(page), [["fieldEntered"]], "Enter in a field runs nothing");
-    await page.evaluate(() => document.activeElement.blur());
-    await page.locator("#eGroesse1").focus();
+    assert.deepEqual(await takeCalls(page), [["fieldEntered"]]);
+    // The browser's other tab in front, as when the pupil turns to another app or tab; `solange`
+    // runs while the page is behind it.
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Emulation.setFocusEmulationEnabled", { enabled: false });
+    const andere = await page.context().newPage();
+    const wegUndZurueck = async (solange = async () => {}) => {
+      await andere.bringToFront();
+      await page.waitForFunction(() => !document.hasFocus());
+      await solange();
+      await page.bringToFront();
+      await page.waitForFunction(() => document.hasFocus());
+    };
+    await wegUndZurueck();
+    assert.equal(await focusedId(page), "eGroesse1");
     assert.deepEqual(await takeCalls(page), []);
     // Back to another control: the move from the field left runs as one.
+    await wegUndZurueck(() => page.locator("#eGroesse2").focus());
+    assert.equal(await focusedId(page), "eGroesse2");
+    assert.deepEqual(await takeCalls(page), [["fieldLeft", 1, "7", "0"], ["fieldEntered"]]);
+    await page.context().close();
+  });
+
+  test("focus that goes to no control while the page keeps it leaves the field", async () => {
+    const page = await openPage(site);
+    await connectFakeEngine(page);
+    await page.locator("#eGroesse1").click();
+    await page.keyboard.type("7");
+    // As when the on-screen keyboard's "done" or its hiding takes the focus from the field.
+    await page.evaluate(() => document.activeElement.blur());
+    assert.equal(await focusedId(page), "");
+    assert.deepEqual(await takeCalls(page), [["fieldEntered"], ["fieldLeft", 1, "7", "0"]]);
+    await page.locator("#eGroesse1").focus();
+    assert.deepEqual(await takeCalls(page), [["fieldEntered"]], "back into the field enters it anew");
+    // From a button to nowhere and back to a field: only the field is entered.
+    await page.locator("#rbMan2").focus();
+    await takeCalls(page);
     await page.evaluate(() => document.activeElement.blur());
     await page.locator("#eGroesse2").focus();
-    assert.deepEqual(await takeCalls(page), [["fieldLeft", 1, "7", "0"], ["fieldEntered"]]);
+    assert.deepEqual(await takeCalls(page), [["fieldEntered"]]);
+    await page.context().close();
+  });
+
+  test("Enter in an entry field moves on as Tab does, Shift+Enter back; elsewhere it moves nothing", async () => {
+    const page = await openPage(site);
+    await connectFakeEngine(page, { radioSelected: errorControlsScript(1) });
+    await page.locator("#rbMan1").click();
+    await page.locator("#eGroesse1").click();
+    await takeCalls(page);
+    await page.keyboard.type("7");
+    const schritte = [
+      ["Enter", "rbAbs1", [["fieldLeft", 1, "7", "0"]]],
+      ["Enter", "rbAbs1", []],
+      ["Shift+Enter", "rbAbs1", []],
+      ["Tab", "eFehler1", [["fieldEntered"]]],
+      ["Enter", "rbMan1", [["fieldLeft", 1, "7", "0"]]],
+      ["Shift+Tab", "eFehler1", [["fieldEntered"]]],
+      ["Shift+Enter", "rbAbs1", [["fieldLeft", 1, "7", "0"]]],
+    ];
+    for (const [taste, fokus, aufrufe] of schritte) {
+      await page.keyboard.press(taste);
+      assert.equal(await focusedId(page), fokus, taste);
+      assert.deepEqual(await takeCalls(page), aufrufe, `${taste} to ${fokus}`);
+    }
+    // The Enter that ends an input method's composition is the input method's.
+    await page.locator("#eGroesse2").focus();
+    await takeCalls(page);
+    await page.locator("#eGroesse2").dispatchEvent("keydown", { key: "Enter", isComposing: true });
+    assert.equal(await focusedId(page), "eGroesse2");
+    assert.deepEqual(await takeCalls(page), []);
+    await page.context().close();
+  });
+
+  test("a press on a button's caption selects it also while an entry field's text is selected", async () => {
+    const page = await openPage(site);
+    await connectFakeEngine(page);
+    await page.locator("#eGroesse1").fill("12,5");
+    await page.locator("#reiterEinzeln").focus();
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Tab");
+    await takeCalls(page);
+    await page.locator("label:has(#rbMan1) span").click();
+    assert.ok(await page.locator("#rbMan1").isChecked());
+    assert.deepEqual(await takeCalls(page),
+      [["fieldLeft", 1, "12,5", "0"], ["radioSelected", "rbMan1", "12,5", "0"]]);
     await page.context().close();
   });
 

@@ -46,11 +46,12 @@ export function launchProfile(profil) {
 }
 
 // Opens the page in a new context: German (de-DE) unless `locale` says otherwise, 1024 x 768
-// unless `viewport` does. Gives the page once its grids are built, the focus is placed and the
-// core has loaded or failed to.
+// unless `viewport` does, a mobile device with a touch screen when `touch`. Gives the page once
+// its grids are built, the focus is placed and the core has loaded or failed to.
 export async function openPage(site, { locale = "de-DE", viewport = { width: 1024, height: 768 },
-  deviceScaleFactor = 1, serviceWorkers = "block" } = {}) {
-  const context = await site.browser.newContext({ locale, viewport, deviceScaleFactor, serviceWorkers });
+  deviceScaleFactor = 1, serviceWorkers = "block", touch = false } = {}) {
+  const context = await site.browser.newContext({ locale, viewport, deviceScaleFactor, serviceWorkers,
+    hasTouch: touch, isMobile: touch });
   const page = await context.newPage();
   await page.goto(site.base);
   await page.waitForSelector("#sgQuotient", { state: "attached" });

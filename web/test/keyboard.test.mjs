@@ -24,16 +24,21 @@ describe("tab order", () => {
 
   const kFaelle = [
     {
-      name: "at start Tab runs through page control, grid, each value field and its checked source button",
+      name: "at start Tab runs through page control, grid, each value field and its checked source button, " +
+        "then the checked button of the decimal mark",
       vorbereiten: async () => {},
-      vorwaerts: ["sgEinzeln", "eGroesse1", "rbAuto1", "eGroesse2", "rbAuto2", "reiterEinzeln", "sgEinzeln"],
-      rueckwaerts: ["rbAuto2", "eGroesse2", "rbAuto1", "eGroesse1", "sgEinzeln", "reiterEinzeln", "rbAuto2"],
+      vorwaerts: ["sgEinzeln", "eGroesse1", "rbAuto1", "eGroesse2", "rbAuto2", "rbKomma", "reiterEinzeln",
+        "sgEinzeln"],
+      rueckwaerts: ["rbKomma", "rbAuto2", "eGroesse2", "rbAuto1", "eGroesse1", "sgEinzeln", "reiterEinzeln",
+        "rbKomma"],
     },
     {
       name: "in manual mode the checked kind button and the error field follow the value field",
       vorbereiten: manuell1,
-      vorwaerts: ["sgEinzeln", "eGroesse1", "rbAbs1", "eFehler1", "rbMan1", "eGroesse2", "rbAuto2", "reiterEinzeln"],
-      rueckwaerts: ["rbAuto2", "eGroesse2", "rbMan1", "eFehler1", "rbAbs1", "eGroesse1", "sgEinzeln", "reiterEinzeln"],
+      vorwaerts: ["sgEinzeln", "eGroesse1", "rbAbs1", "eFehler1", "rbMan1", "eGroesse2", "rbAuto2", "rbKomma",
+        "reiterEinzeln"],
+      rueckwaerts: ["rbKomma", "rbAuto2", "eGroesse2", "rbMan1", "eFehler1", "rbAbs1", "eGroesse1", "sgEinzeln",
+        "reiterEinzeln"],
     },
     {
       name: "Tab stops at whichever button of a group is checked",
@@ -42,8 +47,9 @@ describe("tab order", () => {
         await page.locator("#rbRel1").click();
         await page.locator("#rbMan2").click();
       },
-      vorwaerts: ["sgEinzeln", "eGroesse1", "rbRel1", "eFehler1", "rbMan1", "eGroesse2", "rbMan2", "reiterEinzeln"],
-      rueckwaerts: ["rbMan2", "eGroesse2", "rbMan1", "eFehler1", "rbRel1", "eGroesse1", "sgEinzeln"],
+      vorwaerts: ["sgEinzeln", "eGroesse1", "rbRel1", "eFehler1", "rbMan1", "eGroesse2", "rbMan2", "rbKomma",
+        "reiterEinzeln"],
+      rueckwaerts: ["rbKomma", "rbMan2", "eGroesse2", "rbMan1", "eFehler1", "rbRel1", "eGroesse1", "sgEinzeln"],
     },
   ];
   for (const fall of kFaelle) {

@@ -159,7 +159,8 @@ describe("fits every screen", () => {
         const masse = await messe();
         await oeffneFehlerfenster(page, groesse);
         masse.push(...(await messe()).filter(({ name }) => name === "FehlerOK"));
-        assert.equal(masse.length, 5 + 4 + 8 + 1, masse.map(({ name }) => name).join(" "));
+        // Tabs, entry fields, the window's radio buttons, the decimal mark's, the fault box's OK.
+        assert.equal(masse.length, 5 + 4 + 8 + 2 + 1, masse.map(({ name }) => name).join(" "));
         for (const { name, breite, hoehe, fehler } of masse) {
           assert.ok(breite >= 24 && hoehe >= 24, `${name}: ${breite} x ${hoehe}`);
           assert.deepEqual(fehler, [], name);
@@ -329,7 +330,7 @@ describe("fits every screen", () => {
 
 describe("a core that does not load", () => {
   for (const groesse of [kGroessen[0], kGroessen[3]]) {
-    test(`on ${groesse.name} leaves its note in view, and the page does not scroll`, async () => {
+    test(`on ${groesse.name} leaves its note and its button in view, and the page does not scroll`, async () => {
       const context = await site.browser.newContext({ locale: "de-DE", viewport: groesse.viewport,
         hasTouch: groesse.touch, isMobile: groesse.touch, serviceWorkers: "block" });
       const page = await context.newPage();
@@ -338,12 +339,15 @@ describe("a core that does not load", () => {
       await coreSettled(page);
       const lage = await page.evaluate(() => {
         const hinweis = document.getElementById("Kernhinweis").getBoundingClientRect();
+        const knopf = document.getElementById("NeuLaden").getBoundingClientRect();
         const seite = document.scrollingElement;
         return { engine: document.documentElement.dataset.engine,
           imBild: hinweis.top >= 0 && hinweis.bottom <= innerHeight && hinweis.height > 0,
+          knopf: knopf.top >= hinweis.top && knopf.bottom <= hinweis.bottom && knopf.right <= innerWidth &&
+            knopf.width >= 24 && knopf.height >= 24,
           rollt: seite.scrollHeight > innerHeight || seite.scrollWidth > innerWidth };
       });
-      assert.deepEqual(lage, { engine: "nicht geladen", imBild: true, rollt: false });
+      assert.deepEqual(lage, { engine: "nicht geladen", imBild: true, knopf: true, rollt: false });
       await context.close();
     });
   }
