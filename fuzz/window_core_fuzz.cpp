@@ -3,25 +3,44 @@
 // choices the view can make (a button that is shown and not yet selected) and changes of the
 // decimal separator to any byte. After every answer: no exception has escaped, the hint is one
 // of the window's texts, a fault is one of the three messages, the error controls are those of
-// the selected source and kind, every figure cell is empty, "x" (in a combination column) or a
-// number text under the separator in force that reads back to itself, each quantity's columns
-// show its record, a refusal changes no cell, an acceptance without a fault fills every
-// combination, a separator change re-spells the cells and nothing else, the working of every cell
-// can be given, and the floating-point control words are as they were.
+// the selected source and kind, and the floating-point control words are as they were. The
+// cells: every figure cell is empty, "x" or a number text under the separator in force that
+// reads back to itself; a quantity's columns are empty while it has no record and then show its
+// record, "x" only for a percentage (rows 3 and 7) of the value 0; every combination column is
+// empty while neither quantity has a record and then full, all "x" for a product or
+// quotient without both quantities and for a quotient whose divisor's lower bound is at or below
+// 0, else "x" in rows 3 and 7 exactly when its value reads 0; bounds lie around the value and
+// spread, errors and percentages are never negative.
+// The events: entering a field changes the hint only. Leaving one, by itself or after a radio
+// choice, is refused exactly when the entry reader refuses the value text or, with the manual
+// source, the error text; a refusal changes no cell and no record and gives the reader's reason
+// for each refused field and none for the others. An acceptance clears the reasons and sets the
+// record from the texts entered, unless the figures overflow, which only a manual error can make
+// and which leaves record and cells as they were; its fault otherwise comes from the value 0
+// first, then from the first combination whose value reads 0. The other quantity's record and
+// reasons stay. A separator change re-spells the cells and changes nothing else. At the end the
+// working of every cell and page can be given, and a page gives the reasons for a quantity whose
+// fields still hold the texts refused, and else notes a quantity once taken exactly when its
+// fields hold texts other than those taken.
 
 #include "core/separator_change.h"
 #include "core/window_core.h"
+#include "core/window_texts.h"
+#include "entry_reader.h"
 #include "fuzz_input.h"
 #include "grid_rows.h"
 #include "number_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <fpu_control.h>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include <xmmintrin.h>
@@ -30,8 +49,54 @@ namespace {
 
 const std::string kHinweisTab = "Weiter mit <TAB> - Taste!";
 const std::string kHinweisUngueltig = "Gültige Zahlen eingeben!";
-const std::array<std::string, 3> kMeldungen = {
-    "Gleitkommadivision durch Null", "Ungültige Gleitkommaoperation", "Gleitkommaüberlauf"};
+const std::string kDurchNull = "Gleitkommadivision durch Null";
+const std::string kUngueltigeOperation = "Ungültige Gleitkommaoperation";
+const std::string kUeberlauf = "Gleitkommaüberlauf";
+const std::array<std::string, 3> kMeldungen = {kDurchNull, kUngueltigeOperation, kUeberlauf};
+const std::string kX = kNichtBerechenbar;
+
+// Whether `grund` is one of the entry reader's reasons for refusing `text` under the mark
+// `trenner`, and the one its rule gives where the text alone decides: an empty text; a text of
+// digits and at most one mark (too large, then); a minus sign at the start; an ASCII letter other
+// than "E" as the first character that is neither a digit nor the first mark.
+bool PasstGrund(std::string_view text, const std::string& grund, char trenner) {
+    const std::string marke(1, trenner);
+    const std::string leer = "Eine Zahl eingeben.";
+    const std::string negativ = "Negative Größen werden nicht eingegeben.";
+    const std::string nurZiffern = "Nur Ziffern und ein Dezimalzeichen.";
+    const std::string zuGross = "Zahl zu groß.";
+    const std::array<std::string, 7> gruende = {
+        leer,
+        negativ,
+        "Dezimalzeichen ist „" + marke + "“.",
+        "Ohne Leerzeichen eingeben.",
+        "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1" + marke + "5E5.",
+        nurZiffern,
+        zuGross};
+    if (std::ranges::find(gruende, grund) == gruende.end()) {
+        return false;
+    }
+    if (text.empty()) {
+        return grund == leer;
+    }
+    const std::size_t ersteMarke = text.find(trenner);
+    std::size_t fremd = 0;
+    while (fremd < text.size() &&
+           (fremd == ersteMarke || (text[fremd] >= '0' && text[fremd] <= '9'))) {
+        ++fremd;
+    }
+    if (fremd == text.size()) {
+        return grund == zuGross;
+    }
+    if (text[0] == '-') {
+        return grund == negativ;
+    }
+    const char c = text[fremd];
+    if (((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && c != 'E' && c != 'e') {
+        return grund == nurZiffern;
+    }
+    return grund != leer && grund != zuGross;
+}
 
 // The input read from the front; an exhausted input gives zeros.
 class Bytes {
@@ -73,6 +138,9 @@ using Alle = std::vector<std::string>; // every cell of every grid, headings and
 
 constexpr int kSpalten = 4;
 constexpr int kZeilen = 9;
+constexpr std::array kGroessen = {Groesse::Eins, Groesse::Zwei};
+constexpr std::array kKombinationen = {Ergebnisgitter::Summe, Ergebnisgitter::Differenz,
+                                       Ergebnisgitter::Produkt, Ergebnisgitter::Quotient};
 
 std::size_t Stelle(Ergebnisgitter gitter, int spalte, int zeile) {
     return (std::size_t(gitter) * kSpalten + std::size_t(spalte)) * kZeilen + std::size_t(zeile);
@@ -95,10 +163,19 @@ bool IstFigurenzelle(Ergebnisgitter gitter, int spalte, int zeile) {
            zeile <= kZeileSchwankungsbreiteProzent;
 }
 
-// The figures of a record by grid row.
-std::array<double, 7> NachZeilen(const TGroesse& g) {
-    return {g.Wert,         g.AbsoluterFehler,   g.RelativerFehler,         g.ObereGrenze,
-            g.UntereGrenze, g.Schwankungsbreite, g.SchwankungsbreiteProzent};
+bool IstProzentzeile(int zeile) {
+    return zeile == kZeileRelativerFehler || zeile == kZeileSchwankungsbreiteProzent;
+}
+
+// The figures of a record by grid row, none for a record not yet set.
+using Figuren = std::array<std::optional<double>, 7>;
+std::optional<Figuren> NachZeilen(const std::optional<TGroesse>& g) {
+    if (!g) {
+        return std::nullopt;
+    }
+    return Figuren{
+        g->Wert,         g->AbsoluterFehler,   g->RelativerFehler,         g->ObereGrenze,
+        g->UntereGrenze, g->Schwankungsbreite, g->SchwankungsbreiteProzent};
 }
 
 bool IstZahltext(const std::string& text, char trenner) {
@@ -119,6 +196,11 @@ Fehleranzeige Erwartet(Fehlerquelle quelle, Fehlerart art) {
     return {manuell, manuell && art == Fehlerart::Relativ, manuell};
 }
 
+// The fault of a percentage of 0: of 0 itself an invalid operation, else a division by zero.
+const std::string& FehlerDerNull(bool anteilNull) {
+    return anteilNull ? kUngueltigeOperation : kDurchNull;
+}
+
 // One input's run: the core, the view around it, and what the checks keep from one answer to
 // the next.
 class Lauf {
@@ -128,7 +210,11 @@ public:
     Lauf() {
         _FPU_GETCW(x87_);
         sse_ = _mm_getcsr() & ~_MM_EXCEPT_MASK;
-        Pruefe(kern_.TrennerGeaendert(','));
+        const Antwort antwort = kern_.TrennerGeaendert(',');
+        Pruefe(antwort);
+        require(antwort.hinweis.empty() && !antwort.fehlermeldung);
+        require(antwort.ablehnung[0] == Ablehnung{} && antwort.ablehnung[1] == Ablehnung{});
+        require(!kern_.Werte(Groesse::Eins) && !kern_.Werte(Groesse::Zwei));
     }
 
     // Typing changes a field's text and nothing else.
@@ -137,10 +223,15 @@ public:
         (fehlerFeld ? texte.fehler : texte.wert) = std::move(text);
     }
 
+    // Only the hint changes.
     void Betrete() {
+        const Stand vorher = Jetzt();
         const Antwort antwort = kern_.FeldBetreten();
         Pruefe(antwort);
         require(antwort.hinweis == kHinweisTab && !antwort.fehlermeldung);
+        const Stand jetzt = Jetzt();
+        require(!zellenGeaendert_ && jetzt.werte == vorher.werte &&
+                jetzt.ablehnung == vorher.ablehnung);
     }
 
     void Verlasse(Groesse g) {
@@ -166,67 +257,144 @@ public:
         VerlasseMit(g, [&] { return kern_.KnopfGewaehlt(g, knopf, ansicht_.texte[i]); });
     }
 
-    // Only the mark changes: the same cells with the new one, the records, hint and error
-    // controls as they were.
+    // Only the mark changes: the same cells with the new one, the records, hint, reasons and
+    // error controls as they were.
     void Trenne(char trenner) {
         const char neu = TrennerOderPunkt(trenner);
         Alle erwartet = zellen_;
         for (std::string& text : erwartet) {
             std::ranges::replace(text, kern_.Trenner(), neu);
         }
-        const auto figuren1 = NachZeilen(kern_.Werte(Groesse::Eins));
-        const auto figuren2 = NachZeilen(kern_.Werte(Groesse::Zwei));
-        const std::string hinweis = hinweis_;
+        const Stand vorher = Jetzt();
         const Antwort antwort = kern_.TrennerGeaendert(trenner);
         require(kern_.Trenner() == neu);
         zahltexte_.clear();
         Pruefe(antwort);
-        require(zellen_ == erwartet && antwort.hinweis == hinweis && !antwort.fehlermeldung);
-        require(NachZeilen(kern_.Werte(Groesse::Eins)) == figuren1 &&
-                NachZeilen(kern_.Werte(Groesse::Zwei)) == figuren2);
+        require(zellen_ == erwartet && !antwort.fehlermeldung);
+        const Stand jetzt = Jetzt();
+        require(jetzt.werte == vorher.werte && jetzt.ablehnung == vorher.ablehnung &&
+                jetzt.hinweis == vorher.hinweis);
     }
 
-    // The working of every cell and page, as a view asks for it: a figure has a working, an
-    // empty cell none.
+    // The working of every cell and page, as a view asks for it: a figure or "x" has a working,
+    // an empty cell none, and an empty column no reliable digits; the notes of each page.
     void PruefeRechenweg() const {
         const Erklaerungen erklaerung = kern_.Erklaerung();
         for (Ergebnisgitter gitter : kErgebnisgitter) {
             for (int spalte = 1; spalte < Spaltenzahl(gitter); ++spalte) {
+                bool leer = true;
                 for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
                     const std::string weg = erklaerung.Rechenweg(gitter, spalte, zeile);
-                    require(weg.empty() == zellen_[Stelle(gitter, spalte, zeile)].empty());
+                    const bool zelleLeer = zellen_[Stelle(gitter, spalte, zeile)].empty();
+                    require(weg.empty() == zelleLeer);
+                    leer = leer && zelleLeer;
                 }
-                erklaerung.ZuverlaessigeStellen(gitter, spalte);
+                require(!leer || !erklaerung.ZuverlaessigeStellen(gitter, spalte));
             }
             erklaerung.Rechenweg(gitter);
+            PruefeHinweise(gitter, kern_.Rechenweg(gitter, ansicht_.texte).hinweise);
         }
         erklaerung.Eingabetext(Groesse::Eins);
         erklaerung.Eingabetext(Groesse::Zwei);
     }
 
 private:
-    // Leaving a field of `g`, by itself or after a choice of its buttons: a refusal changes
-    // nothing but the hint (and the error controls), and after a fault the hint stays cleared.
+    // What an event may leave as it was besides the cells: both records, both quantities'
+    // reasons and the hint.
+    struct Stand {
+        std::array<std::optional<Figuren>, 2> werte;
+        std::array<Ablehnung, 2> ablehnung;
+        std::string hinweis;
+    };
+
+    Stand Jetzt() const {
+        return {{NachZeilen(kern_.Werte(Groesse::Eins)), NachZeilen(kern_.Werte(Groesse::Zwei))},
+                ablehnung_,
+                hinweis_};
+    }
+
+    // Leaving a field of `g`, by itself or after a choice of its buttons, judged by the entry
+    // reader as the core must judge it: the value text always, the error text with the manual
+    // source only.
     template <class Ereignis> void VerlasseMit(Groesse g, Ereignis&& ereignis) {
-        const Alle vorher = zellen_;
-        const auto figuren = NachZeilen(kern_.Werte(g));
+        const std::size_t i = std::size_t(g);
+        const std::size_t andere = 1 - i;
+        const Eintragstexte texte = ansicht_.texte[i];
+        const bool manuell = ansicht_.quelle[i] == Fehlerquelle::Manuell;
+        double wert = 0, autoFehler = 0, fehler = 0, unbenutzt = 0;
+        const bool wertGueltig = LiesZahl(texte.wert, wert, autoFehler) == 0;
+        const bool fehlerGueltig = !manuell || LiesZahl(texte.fehler, fehler, unbenutzt) == 0;
+        const Stand vorher = Jetzt();
+
         const Antwort antwort = ereignis();
         Pruefe(antwort);
-        if (antwort.hinweis == kHinweisUngueltig) {
-            require(!antwort.fehlermeldung && zellen_ == vorher);
-            require(NachZeilen(kern_.Werte(g)) == figuren);
+        const Stand jetzt = Jetzt();
+        require(jetzt.werte[andere] == vorher.werte[andere] &&
+                jetzt.ablehnung[andere] == vorher.ablehnung[andere]);
+        const Ablehnung& grund = antwort.ablehnung[i];
+
+        if (!wertGueltig || !fehlerGueltig) {
+            // Refused: the hint and a reason at each refused field, nothing else.
+            require(antwort.hinweis == kHinweisUngueltig && !antwort.fehlermeldung);
+            require(!zellenGeaendert_ && jetzt.werte[i] == vorher.werte[i]);
+            const char trenner = kern_.Trenner();
+            require(wertGueltig ? grund.wert.empty()
+                                : PasstGrund(texte.wert, grund.wert, trenner) &&
+                                      grund.wert == GrundDerAblehnung(texte.wert));
+            require(fehlerGueltig ? grund.fehler.empty()
+                                  : PasstGrund(texte.fehler, grund.fehler, trenner) &&
+                                        grund.fehler == GrundDerAblehnung(texte.fehler));
+            abgelehnt_[i] = texte;
             return;
         }
-        require(antwort.hinweis.empty());
-        if (!antwort.fehlermeldung) {
-            // Accepted: all four combinations stand, as figures or "x".
-            for (Ergebnisgitter gitter : kErgebnisgitter) {
-                for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
-                    require(gitter == Ergebnisgitter::Einzeln ||
-                            !zellen_[Stelle(gitter, kSpalteKombination, zeile)].empty());
-                }
+        require(antwort.hinweis.empty() && grund == Ablehnung{});
+        if (antwort.fehlermeldung == kUeberlauf) {
+            // The automatic error is at most half a unit and cannot carry a value past the
+            // double range; nothing of the entry is taken.
+            require(manuell && !zellenGeaendert_ && jetzt.werte[i] == vorher.werte[i]);
+            return;
+        }
+        // Taken: the record holds what was entered, also for the value 0.
+        const std::optional<TGroesse>& neu = kern_.Werte(g);
+        require(neu && neu->Wert == wert);
+        if (!manuell) {
+            require(neu->AbsoluterFehler == autoFehler);
+        } else if (ansicht_.art[i] == Fehlerart::Absolut) {
+            require(neu->AbsoluterFehler == fehler);
+        } else {
+            require(neu->RelativerFehler == fehler);
+        }
+        genommen_[i] = Eingabe{texte.wert, texte.fehler, ansicht_.quelle[i], ansicht_.art[i]};
+        PruefeWerte(*neu, manuell && ansicht_.art[i] == Fehlerart::Relativ);
+        require(antwort.fehlermeldung == ErwarteteMeldung(*neu));
+    }
+
+    // A record just set: only the percentages of the value 0 are none, the spread in percent
+    // always, the relative error unless it was entered; the bounds lie around the value, and
+    // neither the value, an error, the spread nor a percentage is negative.
+    static void PruefeWerte(const TGroesse& w, bool relativEingegeben) {
+        require(w.SchwankungsbreiteProzent.has_value() == (w.Wert != 0));
+        require(w.RelativerFehler.has_value() == (w.Wert != 0 || relativEingegeben));
+        require(w.Wert >= 0 && w.AbsoluterFehler >= 0 && w.Schwankungsbreite >= 0);
+        require(w.UntereGrenze <= w.Wert && w.Wert <= w.ObereGrenze);
+        require(w.RelativerFehler.value_or(0) >= 0 && w.SchwankungsbreiteProzent.value_or(0) >= 0);
+    }
+
+    // The fault of an accepted entry: the record's percentages of the value 0 first, then the
+    // percent rows of the first combination, in grid order, whose value reads 0.
+    std::optional<std::string> ErwarteteMeldung(const TGroesse& neu) const {
+        if (neu.Wert == 0) {
+            return FehlerDerNull(neu.AbsoluterFehler == 0);
+        }
+        for (Ergebnisgitter gitter : kKombinationen) {
+            const std::string& wert = zellen_[Stelle(gitter, kSpalteKombination, kZeileWert)];
+            if (wert != kX && TextZuZahl(wert) == 0) {
+                return FehlerDerNull(
+                    TextZuZahl(
+                        zellen_[Stelle(gitter, kSpalteKombination, kZeileAbsoluterFehler)]) == 0);
             }
         }
+        return std::nullopt;
     }
 
     // What holds after every answer.
@@ -236,13 +404,17 @@ private:
         if (antwort.fehlermeldung) {
             require(std::ranges::find(kMeldungen, *antwort.fehlermeldung) != kMeldungen.end());
         }
-        for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
+        for (Groesse g : kGroessen) {
             const std::size_t i = std::size_t(g);
             require(kern_.Quelle(g) == ansicht_.quelle[i] && kern_.Art(g) == ansicht_.art[i]);
             require(antwort.anzeige[i] == Erwartet(ansicht_.quelle[i], ansicht_.art[i]));
+            require(kern_.Anzeige(g) == antwort.anzeige[i]);
         }
         hinweis_ = antwort.hinweis;
-        zellen_ = AlleZellen(kern_);
+        ablehnung_ = antwort.ablehnung;
+        Alle zellen = AlleZellen(kern_);
+        zellenGeaendert_ = zellen != zellen_;
+        zellen_ = std::move(zellen);
         PruefeZellen();
         fpu_control_t x87;
         _FPU_GETCW(x87);
@@ -259,8 +431,7 @@ private:
                         require(text.empty()); // headings are the view's, row 8 stays empty
                         continue;
                     }
-                    const bool x = spalte == kSpalteKombination && text == kNichtBerechenbar;
-                    if (text.empty() || x || zahltexte_.contains(text)) {
+                    if (text.empty() || text == kX || zahltexte_.contains(text)) {
                         continue;
                     }
                     require(IstZahltext(text, trenner));
@@ -268,28 +439,125 @@ private:
                 }
             }
         }
-        // Each quantity's column, in every grid that shows it, is its record; empty while the
-        // record is still all 0.
-        for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
-            const auto figuren = NachZeilen(kern_.Werte(g));
-            const bool leer = zellen_[Stelle(Ergebnisgitter::Summe, Spalte(g), kZeileWert)].empty();
-            for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
-                const double figur = figuren[std::size_t(zeile - kZeileWert)];
-                require(!leer || figur == 0);
-                const std::string erwartet = leer ? "" : ZahlZuText(static_cast<Extended>(figur));
-                for (Ergebnisgitter gitter : kErgebnisgitter) {
-                    if (ZeigtGroesse(gitter, g)) {
-                        require(zellen_[Stelle(gitter, Spalte(g), zeile)] == erwartet);
-                    }
+        for (Groesse g : kGroessen) {
+            PruefeGroesse(g);
+        }
+        for (Ergebnisgitter gitter : kKombinationen) {
+            PruefeKombination(gitter);
+        }
+    }
+
+    // Each quantity's column, in every grid that shows it, is its record: empty while it has none,
+    // "x" for a figure that is none, every other figure finite.
+    void PruefeGroesse(Groesse g) const {
+        const std::optional<Figuren> figuren = NachZeilen(kern_.Werte(g));
+        for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
+            std::string erwartet;
+            if (figuren) {
+                const std::optional<double>& figur = (*figuren)[std::size_t(zeile - kZeileWert)];
+                erwartet = figur ? ZahlZuText(static_cast<Extended>(*figur)) : kX;
+                require(!figur || std::isfinite(*figur));
+            }
+            // Only a percentage of the value 0 cannot be computed.
+            require(erwartet != kX || (IstProzentzeile(zeile) && (*figuren)[0] == 0));
+            for (Ergebnisgitter gitter : kErgebnisgitter) {
+                if (ZeigtGroesse(gitter, g)) {
+                    require(zellen_[Stelle(gitter, Spalte(g), zeile)] == erwartet);
                 }
+            }
+        }
+    }
+
+    // Column 3 of a two-quantity grid: empty while neither quantity has a record, then all seven
+    // cells written; all "x" where the combination has no bounds, else "x" exactly in the percent
+    // rows of a value that reads 0, the bounds around the value, and no error, spread or
+    // percentage below 0.
+    void PruefeKombination(Ergebnisgitter gitter) const {
+        const std::optional<TGroesse>& g1 = kern_.Werte(Groesse::Eins);
+        const std::optional<TGroesse>& g2 = kern_.Werte(Groesse::Zwei);
+        std::array<std::string, 8> t; // by row
+        for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
+            t[std::size_t(zeile)] = zellen_[Stelle(gitter, kSpalteKombination, zeile)];
+        }
+        const auto alle = [&](const std::string& text) {
+            return std::all_of(t.begin() + 1, t.end(), [&](const auto& s) { return s == text; });
+        };
+        if (!g1 && !g2) {
+            require(alle(""));
+            return;
+        }
+        const bool beide = g1 && g2;
+        const bool ohneGrenzen =
+            (gitter == Ergebnisgitter::Produkt && !beide) ||
+            (gitter == Ergebnisgitter::Quotient && (!beide || g2->UntereGrenze <= 0));
+        if (ohneGrenzen) {
+            require(alle(kX));
+            return;
+        }
+        for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
+            require(!t[std::size_t(zeile)].empty());
+            require(IstProzentzeile(zeile) || t[std::size_t(zeile)] != kX);
+        }
+        const auto zahl = [&](int zeile) { return TextZuZahl(t[std::size_t(zeile)]); };
+        const bool null = zahl(kZeileWert) == 0;
+        for (int zeile : {kZeileRelativerFehler, kZeileSchwankungsbreiteProzent}) {
+            require((t[std::size_t(zeile)] == kX) == null);
+            require(null || zahl(zeile) >= 0);
+        }
+        require(zahl(kZeileUntereGrenze) <= zahl(kZeileWert) &&
+                zahl(kZeileWert) <= zahl(kZeileObereGrenze));
+        require(zahl(kZeileAbsoluterFehler) >= 0 && zahl(kZeileSchwankungsbreite) >= 0);
+    }
+
+    // The notes of the page of `gitter`: each begins with the name of a quantity the page shows.
+    // A quantity whose fields still hold the texts last refused has each of its reasons noted;
+    // any other that has been taken has notes exactly when its fields hold other texts than
+    // those taken (the error text counting with the manual source only).
+    void PruefeHinweise(Ergebnisgitter gitter, const std::vector<std::string>& hinweise) const {
+        for (const std::string& hinweis : hinweise) {
+            require(std::ranges::any_of(kGroessen, [&](Groesse g) {
+                return ZeigtGroesse(gitter, g) && hinweis.starts_with(Groessenname(g) + ": ");
+            }));
+        }
+        for (Groesse g : kGroessen) {
+            if (!ZeigtGroesse(gitter, g)) {
+                continue;
+            }
+            const std::size_t i = std::size_t(g);
+            const Eintragstexte& jetzt = ansicht_.texte[i];
+            const bool manuell = ansicht_.quelle[i] == Fehlerquelle::Manuell;
+            const auto gleich = [&](const std::string& wert, const std::string& fehler) {
+                return jetzt.wert == wert && (!manuell || jetzt.fehler == fehler);
+            };
+            const Ablehnung& grund = ablehnung_[i];
+            const bool nochAbgelehnt = (!grund.wert.empty() || !grund.fehler.empty()) &&
+                                       gleich(abgelehnt_[i].wert, abgelehnt_[i].fehler);
+            std::vector<std::string> eigene;
+            for (const std::string& hinweis : hinweise) {
+                if (hinweis.starts_with(Groessenname(g) + ": ")) {
+                    eigene.push_back(hinweis);
+                }
+            }
+            if (nochAbgelehnt) {
+                for (const std::string& warum : {grund.wert, grund.fehler}) {
+                    require(warum.empty() || std::ranges::any_of(eigene, [&](const auto& h) {
+                                return h.ends_with(warum);
+                            }));
+                }
+            } else if (genommen_[i]) {
+                require(eigene.empty() == gleich(genommen_[i]->wertText, genommen_[i]->fehlerText));
             }
         }
     }
 
     Fensterkern kern_;
     Ansicht ansicht_;
-    Alle zellen_;         // as the last answer left them
-    std::string hinweis_; // likewise
+    Alle zellen_;                                    // as the last answer left them
+    bool zellenGeaendert_ = false;                   // by the last answer
+    std::string hinweis_;                            // likewise
+    std::array<Ablehnung, 2> ablehnung_;             // likewise
+    std::array<Eintragstexte, 2> abgelehnt_;         // the texts of each quantity last refused
+    std::array<std::optional<Eingabe>, 2> genommen_; // each quantity's entry last taken
     // The texts already found to be number texts under the separator in force; most cells
     // stay as they were from one event to the next.
     std::set<std::string> zahltexte_;
