@@ -8,6 +8,7 @@ import {
   afterFaults, connectFaultBox, faultPending, reportFault, setUpFaultBox,
 } from "./fault_box.js";
 import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
+import { setUpExercise } from "./exercise_panel.js";
 import { buildGrids, describeCell, setCell } from "./grids.js";
 import { drawPictures } from "./pictures.js";
 import { buildQuantityBox } from "./quantity_box.js";
@@ -150,6 +151,7 @@ const start = document.querySelector('#Reiter [role="tab"]');
 showPage(document, start);
 setUpFocusRules(document, fenster);
 setUpFaultBox();
+setUpExercise(document);
 richteEreignisseEin();
 window.addEventListener("languagechange", uebernimmDezimaltrenner);
 engine.onEngineStateChange((zustand) => {

@@ -18,6 +18,7 @@ const kDateien = [
   "fault_box.js",
   "focus_rules.js",
   "grids.js",
+  "exercise_panel.js",
   "quantity_box.js",
   "visible_entry.js",
   "manifest.webmanifest",

@@ -1,5 +1,6 @@
 #include "window_layout.h"
 
+#include "core/exercise_texts.h"
 #include "core/window_core.h"
 #include "core/window_texts.h"
 #include "json_text.h"
@@ -137,5 +138,6 @@ std::string windowLayoutJson() {
     out += std::to_string(kSpaltenbreite);
     appendKey(out, "tabOrder");
     appendStringArray(out, f.tabfolge);
+    appendMember(out, "exerciseOpen", kUebenOeffnen);
     return out + '}';
 }

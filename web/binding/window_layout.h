@@ -19,5 +19,7 @@
 //                   "headings" (row 0 from column 1) and "rowHeights" (rows 0 to 8);
 //   "rowLabels":    column 0, rows 1 to 7, of every grid;
 //   "columnWidth":  the width of every grid column in pixels;
-//   "tabOrder":     the tab stops in order, the page control's and the grids' by those names.
+//   "tabOrder":     the tab stops in order, the page control's and the grids' by those names;
+//   "exerciseOpen": the caption of the button that opens the exercise ("Üben …"), shown before
+//                   the core has loaded.
 std::string windowLayoutJson();
