@@ -16,7 +16,8 @@ export const kNichtGeladen = "nicht geladen";
 export const kGeladen = "geladen";
 
 const kFunktionen = ["fieldEntered", "fieldLeft", "radioSelected", "separatorChanged",
-  "cellWorking", "pictures"];
+  "cellWorking", "pictures", "exerciseOpened", "exerciseNew", "exerciseFromCode", "exerciseCheck",
+  "exerciseTip", "exerciseSolution"];
 
 let kern = null;
 let fehlgeschlagen = false;
@@ -52,6 +53,12 @@ export async function loadCore(options = {}) {
     separatorChanged: (character) => trennzeichen(character.charCodeAt(0)),
     cellWorking: funktion("CellWorking", ["string", "number", "number"]),
     pictures: funktion("Pictures", []),
+    exerciseOpened: funktion("ExerciseOpened", ["string", "number"]),
+    exerciseNew: funktion("ExerciseNew", ["number", "number"]),
+    exerciseFromCode: funktion("ExerciseFromCode", ["string"]),
+    exerciseCheck: funktion("ExerciseCheck", Array(7).fill("string")),
+    exerciseTip: funktion("ExerciseTip", ["number"]),
+    exerciseSolution: funktion("ExerciseSolution", []),
     rules: coreRules(modul),
   };
 }
@@ -109,4 +116,31 @@ export function cellWorking(grid, col, row) {
 // null before a core is connected.
 export function pictures() {
   return kern ? JSON.parse(kern.pictures()) : null;
+}
+
+// The exercise (binding/engine_session.h): each gives the core's answer as an object or string,
+// null for a request before the exercise has opened, and before a core is connected. `random`
+// is any whole number 0 to 2³² − 1; exerciseCheck takes the seven texts as an array.
+export function exerciseOpened(grid, random) {
+  return kern ? JSON.parse(kern.exerciseOpened(grid, random >>> 0)) : null;
+}
+
+export function exerciseNew(level, random) {
+  return kern ? JSON.parse(kern.exerciseNew(level, random >>> 0)) : null;
+}
+
+export function exerciseFromCode(codeText) {
+  return kern ? JSON.parse(kern.exerciseFromCode(codeText)) : null;
+}
+
+export function exerciseCheck(texts) {
+  return kern ? JSON.parse(kern.exerciseCheck(...texts)) : null;
+}
+
+export function exerciseTip(row) {
+  return kern ? JSON.parse(kern.exerciseTip(row)) : null;
+}
+
+export function exerciseSolution() {
+  return kern ? JSON.parse(kern.exerciseSolution()) : null;
 }

@@ -8,6 +8,7 @@ import {
   afterFaults, connectFaultBox, faultPending, reportFault, setUpFaultBox,
 } from "./fault_box.js";
 import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
+import { setUpExercise } from "./exercise_panel.js";
 import { buildGrids, describeCell, setCell } from "./grids.js";
 import { dropKept, playKept, runOrKeep } from "./kept_events.js";
 import { drawPictures } from "./pictures.js";
@@ -161,6 +162,7 @@ const start = document.querySelector('#Reiter [role="tab"]');
 showPage(document, start);
 setUpFocusRules(document, fenster);
 setUpFaultBox();
+setUpExercise(document);
 richteEreignisseEin();
 // The decimal separator first, as the events kept meanwhile are read with it.
 engine.onEngineStateChange((zustand) => {

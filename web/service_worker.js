@@ -1,7 +1,7 @@
 // Keeps the page's files so that it works with the network cut. Asks the network first, so a
 // school's update shows at the next load, and answers from the cache when the network fails.
 
-const kCache = "tovalin-6";
+const kCache = "tovalin-7";
 const kDateien = [
   "./",
   "index.html",
@@ -20,6 +20,7 @@ const kDateien = [
   "focus_rules.js",
   "grids.js",
   "kept_events.js",
+  "exercise_panel.js",
   "quantity_box.js",
   "separator_switch.js",
   "visible_entry.js",

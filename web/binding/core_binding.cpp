@@ -67,6 +67,34 @@ EMSCRIPTEN_KEEPALIVE const char* tovalinPictures() {
     return keep(EngineSession::pictures());
 }
 
+// `random` is any random number of the page's, 0 to 2³² − 1.
+EMSCRIPTEN_KEEPALIVE const char* tovalinExerciseOpened(const char* grid, unsigned random) {
+    return keep(session().exerciseOpened(grid, random));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinExerciseNew(int level, unsigned random) {
+    return keep(session().exerciseNew(level, random));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinExerciseFromCode(const char* codeText) {
+    return keep(session().exerciseFromCode(codeText));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinExerciseCheck(const char* row1, const char* row2,
+                                                      const char* row3, const char* row4,
+                                                      const char* row5, const char* row6,
+                                                      const char* row7) {
+    return keep(session().exerciseCheck({row1, row2, row3, row4, row5, row6, row7}));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinExerciseTip(int row) {
+    return keep(session().exerciseTip(row));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tovalinExerciseSolution() {
+    return keep(session().exerciseSolution());
+}
+
 // Takes `length` UTF-16 code units at `text` and a caret position at `position`; writes the text
 // without its invisible characters over them and the caret's new place over the position, and
 // gives the new length (NurSichtbares).

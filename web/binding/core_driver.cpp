@@ -7,11 +7,18 @@
 //   left <1|2> <value> <error>       the focus leaves a field of that quantity
 //   radio <button> <value> <error>   a radio button becomes selected ("rbMan1", ...)
 //   working <grid> <col> <row>       a view asks for a cell's working
-// Prints one line for each event and each working: the answer as JSON (engine_session.h). Exit
-// code 1 with a message for a line it cannot read.
+//   exercise <grid> <random>         the exercise opens for that page
+//   exercisenew <level> <random>     a new task of that level
+//   exercisecode <text>              the task of the code typed
+//   check <text 1> ... <text 7>      the pupil's seven figures are checked
+//   tip <row>                        the rule of that row
+//   solution                         Tovalin's working of the task
+// Prints one line for each event, working and exercise request: the answer as JSON
+// (engine_session.h). Exit code 1 with a message for a line it cannot read.
 
 #include "engine_session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -58,6 +65,20 @@ int main() {
             std::cout << session->radioSelected(f[1], f[2], f[3]) << '\n';
         } else if (f[0] == "working" && f.size() == 4 && count(f[2]) >= 0 && count(f[3]) >= 0) {
             std::cout << session->cellWorking(f[1], count(f[2]), count(f[3])) << '\n';
+        } else if (f[0] == "exercise" && f.size() == 3 && count(f[2]) >= 0) {
+            std::cout << session->exerciseOpened(f[1], unsigned(count(f[2]))) << '\n';
+        } else if (f[0] == "exercisenew" && f.size() == 3 && count(f[1]) >= 0 && count(f[2]) >= 0) {
+            std::cout << session->exerciseNew(count(f[1]), unsigned(count(f[2]))) << '\n';
+        } else if (f[0] == "exercisecode" && f.size() == 2) {
+            std::cout << session->exerciseFromCode(f[1]) << '\n';
+        } else if (f[0] == "check" && f.size() == 1 + kFigurenzahl) {
+            Antworten answers;
+            std::copy(f.begin() + 1, f.end(), answers.begin());
+            std::cout << session->exerciseCheck(answers) << '\n';
+        } else if (f[0] == "tip" && f.size() == 2 && count(f[1]) >= 0) {
+            std::cout << session->exerciseTip(count(f[1])) << '\n';
+        } else if (f[0] == "solution" && f.size() == 1) {
+            std::cout << session->exerciseSolution() << '\n';
         } else {
             std::cerr << "core_driver: line " << number << " unreadable: " << line << '\n';
             return 1;

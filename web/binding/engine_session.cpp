@@ -1,5 +1,8 @@
 #include "engine_session.h"
 
+#include "core/exercise_figures.h"
+#include "core/exercise_generator.h"
+#include "core/exercise_texts.h"
 #include "core/picture_data.h"
 #include "core/window_texts.h"
 #include "decimal_separator.h"
@@ -106,6 +109,136 @@ std::string EngineSession::pictures() {
     }
     out += '}';
     return out;
+}
+
+std::string EngineSession::exerciseOpened(std::string_view grid, std::uint64_t random) {
+    const std::optional<Ergebnisgitter> seite = gridNamed(grid);
+    if (!seite)
+        return "null";
+    if (const std::optional<Aufgabe> ausEingaben = AufgabeAusEingaben(
+            *seite, {core_.Eingegeben(Groesse::Eins), core_.Eingegeben(Groesse::Zwei)}))
+        return exerciseAnswer(*ausEingaben);
+    return exerciseAnswer(*ErzeugeAufgabe(*seite, NeuerAufgabencode(exerciseLevel_, random)));
+}
+
+std::string EngineSession::exerciseNew(int level, std::uint64_t random) {
+    if (!exercise_)
+        return "null";
+    return exerciseAnswer(*ErzeugeAufgabe(exercise_->seite, NeuerAufgabencode(level, random)));
+}
+
+std::string EngineSession::exerciseFromCode(std::string_view codeText) {
+    if (!exercise_)
+        return "null";
+    const std::optional<Aufgabencode> code = LiesAufgabencode(codeText);
+    if (!code) {
+        std::string out = "{\"message\":";
+        appendJsonString(out, kUebenCodeUngueltig);
+        return out + '}';
+    }
+    return exerciseAnswer(*ErzeugeAufgabe(exercise_->seite, *code));
+}
+
+std::string EngineSession::exerciseCheck(const Antworten& answers) const {
+    if (!exercise_)
+        return "null";
+    const Pruefung pruefung = Pruefe(*exercise_, answers);
+    std::string out = "{\"verdicts\":[";
+    for (const Urteil& urteil : pruefung.urteile) {
+        if (out.back() != '[')
+            out += ',';
+        out += "{\"mark\":";
+        appendJsonString(out, urteil.zeichen);
+        out += ",\"description\":";
+        appendJsonString(out, urteil.beschreibung);
+        // As the desktop: a plain "richtig" needs no words beside its mark.
+        out += ",\"reason\":";
+        appendJsonString(out, urteil.beschreibung == "richtig" ? "" : urteil.beschreibung);
+        out += ",\"right\":";
+        out += urteil.wertung == Wertung::Leer      ? "null"
+               : urteil.wertung == Wertung::Richtig ? "true"
+                                                    : "false";
+        out += '}';
+    }
+    out += "],\"summary\":";
+    appendJsonString(out, pruefung.zusammenfassung);
+    out += ",\"announcement\":";
+    appendJsonString(out, pruefung.ansage);
+    return out + '}';
+}
+
+std::string EngineSession::exerciseTip(int row) const {
+    if (!exercise_)
+        return "null";
+    std::string out;
+    appendJsonString(out, Tipp(*exercise_, row));
+    return out;
+}
+
+std::string EngineSession::exerciseSolution() const {
+    if (!exercise_)
+        return "null";
+    const Rechenwegseite weg = Musterloesung(*exercise_).Loesungsweg();
+    std::string text = kUebenLoesungTitel;
+    for (const std::string& schritt : weg.schritte)
+        text += '\n' + schritt;
+    if (!weg.zuverlaessig.empty())
+        text += '\n' + weg.zuverlaessig;
+    std::string out;
+    appendJsonString(out, text);
+    return out;
+}
+
+std::string EngineSession::exerciseAnswer(const Aufgabe& aufgabe) {
+    exercise_ = aufgabe;
+    if (aufgabe.code)
+        exerciseLevel_ = aufgabe.code->stufe;
+    std::string out = "{";
+    const std::pair<const char*, std::string> members[] = {
+        {"title", Uebungstitel(aufgabe.seite)},
+        {"task", Aufgabentext(aufgabe)},
+        {"name", Aufgabenname(aufgabe)},
+        {"code", aufgabe.code ? SchreibeAufgabencode(*aufgabe.code) : std::string()}};
+    for (const auto& [key, text] : members) {
+        if (out.back() != '{')
+            out += ',';
+        appendJsonString(out, key);
+        out += ':';
+        appendJsonString(out, text);
+    }
+    out += ",\"level\":" + std::to_string(exerciseLevel_) + ",\"levels\":[";
+    for (int stufe = kKleinsteStufe; stufe <= kGroessteStufe; ++stufe) {
+        if (out.back() != '[')
+            out += ',';
+        appendJsonString(out, Stufenname(stufe));
+    }
+    out += "],\"fields\":[";
+    for (int zeile = 1; zeile <= kFigurenzahl; ++zeile) {
+        if (out.back() != '[')
+            out += ',';
+        out += "{\"label\":";
+        appendJsonString(out, Feldbeschriftung(zeile));
+        out += ",\"name\":";
+        appendJsonString(out, Feldname(zeile));
+        out += '}';
+    }
+    out += "],\"texts\":{";
+    const std::pair<const char*, const char*> texts[] = {{"code", kUebenAufgabe},
+                                                         {"codeName", kUebenCodefeld},
+                                                         {"codeExample", kUebenCodeBeispiel},
+                                                         {"level", kUebenStufe},
+                                                         {"check", kUebenPruefen},
+                                                         {"tip", kUebenTipp},
+                                                         {"solution", kUebenLoesung},
+                                                         {"new", kUebenNeueAufgabe}};
+    for (const auto& [key, text] : texts) {
+        if (out.back() != '{')
+            out += ',';
+        appendJsonString(out, key);
+        out += ':';
+        appendJsonString(out, text);
+    }
+    return out + "}}";
 }
 
 std::string EngineSession::answer(const Antwort& antwort) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/exercise_check.h"
+#include "core/exercise_task.h"
 #include "core/window_core.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +57,40 @@ public:
     // earlier ones; rgb as a number 0xRRGGBB.
     static std::string pictures();
 
+    // The exercise ("Üben …", F2) for the page of grid `grid` as it opens: the task of the
+    // quantities last entered where the page has all of them, else a new task of the level in
+    // force (1 at start) whose number comes from `random`, any random number of the view. Its
+    // answer, and that of exerciseNew and exerciseFromCode, is the task's object:
+    //   "title":  "Üben: Differenz";     "task": "Berechne für 12,5 (Fehler autom.) und ...";
+    //   "name":   "Aufgabe 2-4711" or "Aufgabe aus deinen Eingaben";
+    //   "code":   "2-4711", "" for a task from the entries;   "level": 1 to 4;
+    //   "levels": the levels' names, 1 to 4;
+    //   "fields": rows 1 to 7, each {"label": "Größe:", "name": "Deine Lösung: Größe"};
+    //   "texts":  {"code", "codeName", "codeExample", "level", "check", "tip", "solution",
+    //             "new"}: the labels of the code field, its accessible name and its placeholder,
+    //             of the level choice and of the four buttons.
+    // Gives "null" for a name that is no grid.
+    std::string exerciseOpened(std::string_view grid, std::uint64_t random);
+    // A new task of level `level` (taken as the nearest of 1 to 4) on the exercise's page, its
+    // number from `random`; that level is in force from now on. "null" before exerciseOpened.
+    std::string exerciseNew(int level, std::uint64_t random);
+    // The task of the code typed as `codeText` ("2-4711", "Aufgabe 2-4711") on the exercise's
+    // page; its level is in force from now on. For a text that is no code: {"message": why},
+    // and the task stays. "null" before exerciseOpened.
+    std::string exerciseFromCode(std::string_view codeText);
+    // The verdict on the pupil's seven texts, rows 1 to 7 (Pruefe): {"verdicts": rows 1 to 7,
+    // each {"mark": "✓", "✗" or "", "description": the field's accessible description
+    // ("richtig", "falsch: …", "" when empty), "reason": what is shown beside the field ("" for
+    // a plain "richtig"), "right": true, false, or null when empty}, "summary": "5 von 7 richtig",
+    // "announcement": what a screen reader is told}. "null" before exerciseOpened.
+    std::string exerciseCheck(const Antworten& answers) const;
+    // The rule of row `row` (1 to 7) as a JSON string (Tipp), "" outside 1 to 7. "null" before
+    // exerciseOpened.
+    std::string exerciseTip(int row) const;
+    // Tovalin's working of the task as a JSON string: "Lösung:", then the working's steps and its
+    // reliable places, one a line (lines separated by "\n"). "null" before exerciseOpened.
+    std::string exerciseSolution() const;
+
 private:
     // The answer to an event; remembers the texts it tells of.
     std::string answer(const Antwort& antwort);
@@ -60,4 +98,9 @@ private:
     Fensterkern core_;
     // Each grid's figure cells as the view was last told.
     Ergebnisse told_;
+    // The exercise's task since exerciseOpened, and the level a new task has.
+    std::optional<Aufgabe> exercise_;
+    int exerciseLevel_ = kKleinsteStufe;
+
+    std::string exerciseAnswer(const Aufgabe& aufgabe);
 };

@@ -1,5 +1,6 @@
 #include "window_layout.h"
 
+#include "core/exercise_texts.h"
 #include "core/window_core.h"
 #include "core/window_texts.h"
 #include "json_text.h"
@@ -162,5 +163,6 @@ std::string windowLayoutJson() {
 
     appendKey(out, "tabOrder");
     appendStringArray(out, Seite().tabfolge);
+    appendMember(out, "exerciseOpen", kUebenOeffnen);
     return out + '}';
 }

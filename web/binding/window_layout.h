@@ -26,5 +26,7 @@
 //                   that the core could not be loaded ("failed") and of that note's button
 //                   ("reload"), whose texts are in "texts";
 //   "tabOrder":     the page's tab stops in order (Seite().tabfolge), the page control's and
-//                   the grids' by those names.
+//                   the grids' by those names;
+//   "exerciseOpen": the caption of the button that opens the exercise ("Üben …"), shown before
+//                   the core has loaded.
 std::string windowLayoutJson();

@@ -39,6 +39,9 @@ export async function connectFakeEngine(page, script = {}) {
       pictures() {
         return "{}";
       },
+      // The exercise is not scripted: it answers as before it has opened.
+      ...Object.fromEntries(["exerciseOpened", "exerciseNew", "exerciseFromCode", "exerciseCheck",
+        "exerciseTip", "exerciseSolution"].map((name) => [name, () => "null"])),
     });
   }, script);
 }

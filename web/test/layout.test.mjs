@@ -113,6 +113,28 @@ describe("fits every screen", () => {
         await page.context().close();
       });
 
+      test("the exercise's panel opens without a sideways scroll, its controls 24 x 24 at least", async () => {
+        const page = await oeffne(groesse);
+        await drueckeAuf(page, groesse, "#bUeben");
+        await page.locator("#Uebenfeld").waitFor({ state: "visible" });
+        const lage = await page.evaluate(() => {
+          const roll = document.getElementById("Rollbereich");
+          return {
+            seite: document.scrollingElement.scrollWidth <= innerWidth,
+            fenster: roll.scrollWidth <= roll.clientWidth,
+            klein: [...document.querySelectorAll("#Uebenfeld input, #Uebenfeld button, #Uebenfeld select")]
+              .map((e) => [e.id, e.getBoundingClientRect()])
+              .filter(([, r]) => r.width < 24 || r.height < 24).map(([id]) => id),
+            text: Math.min(...[...document.querySelectorAll("#Uebenfeld *")]
+              .filter((e) => e.checkVisibility() && e.textContent.trim() !== "")
+              .map((e) => parseFloat(getComputedStyle(e).fontSize))),
+          };
+        });
+        assert.deepEqual([lage.seite, lage.fenster, lage.klein], [true, true, []]);
+        if (groesse.touch) assert.ok(lage.text >= 16, `${lage.text} px`);
+        await page.context().close();
+      });
+
       test("every field, radio button, tab and button is a target of 24 x 24 pixels at least", async (t) => {
         const page = await oeffne(groesse);
         await zeigeAlles(page, groesse);
@@ -159,8 +181,9 @@ describe("fits every screen", () => {
         const masse = await messe();
         await oeffneFehlerfenster(page, groesse);
         masse.push(...(await messe()).filter(({ name }) => name === "FehlerOK"));
-        // Tabs, entry fields, the window's radio buttons, the decimal mark's, the fault box's OK.
-        assert.equal(masse.length, 5 + 4 + 8 + 2 + 1, masse.map(({ name }) => name).join(" "));
+        // Tabs, entry fields, the window's radio buttons, the decimal mark's, the exercise's
+        // button, the fault box's OK.
+        assert.equal(masse.length, 5 + 4 + 8 + 2 + 1 + 1, masse.map(({ name }) => name).join(" "));
         for (const { name, breite, hoehe, fehler } of masse) {
           assert.ok(breite >= 24 && hoehe >= 24, `${name}: ${breite} x ${hoehe}`);
           assert.deepEqual(fehler, [], name);

@@ -312,7 +312,8 @@ describe("engine", () => {
       return null;
     });
     assert.deepEqual(ergebnis, ["TypeError",
-      "engine binding lacks radioSelected, separatorChanged, cellWorking, pictures", "geladen"]);
+      "engine binding lacks radioSelected, separatorChanged, cellWorking, pictures, exerciseOpened, " +
+      "exerciseNew, exerciseFromCode, exerciseCheck, exerciseTip, exerciseSolution", "geladen"]);
     await page.context().close();
   });
 });

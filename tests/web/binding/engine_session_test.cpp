@@ -3,6 +3,9 @@
 // tell the core's status text, error controls and fault, and exactly the figure cells whose text
 // changed, each once; every figure cell's working must be the core's, and nothing else a cell.
 
+#include "core/exercise_figures.h"
+#include "core/exercise_generator.h"
+#include "core/exercise_texts.h"
 #include "decimal_comma_test.h"
 #include "decimal_separator.h"
 #include "engine_session.h"
@@ -323,6 +326,114 @@ TEST_F(EngineSessionAnswers, NoSuchControlOrCellAnswersNull) {
     }
     // A figure cell without a working gives "", not null.
     EXPECT_EQ(EngineSession().cellWorking("sgQuotient", 3, 7), "\"\"");
+}
+
+// The exercise's requests against the exercise's core: the task, verdicts, tip and solution the
+// session gives must be those the core gives for the same task.
+class EngineSessionExercise : public DecimalCommaTest {
+protected:
+    EngineSession session;
+
+    // Expects the task object `answer` to describe `aufgabe` with level `level` in force.
+    static void ExpectTask(const JsonValue& answer, const Aufgabe& aufgabe, int level) {
+        EXPECT_EQ(answer["title"].string, Uebungstitel(aufgabe.seite));
+        EXPECT_EQ(answer["task"].string, Aufgabentext(aufgabe));
+        EXPECT_EQ(answer["name"].string, Aufgabenname(aufgabe));
+        EXPECT_EQ(answer["code"].string,
+                  aufgabe.code ? SchreibeAufgabencode(*aufgabe.code) : std::string());
+        EXPECT_EQ(answer["level"].number, level);
+        ASSERT_EQ(answer["levels"].array.size(), 4u);
+        EXPECT_EQ(answer["levels"].array[1].string, Stufenname(2));
+        ASSERT_EQ(answer["fields"].array.size(), std::size_t(kFigurenzahl));
+        for (int zeile = 1; zeile <= kFigurenzahl; ++zeile) {
+            const JsonValue& field = answer["fields"].array[std::size_t(zeile - 1)];
+            EXPECT_EQ(field["label"].string, Feldbeschriftung(zeile));
+            EXPECT_EQ(field["name"].string, Feldname(zeile));
+        }
+        EXPECT_EQ(answer["texts"]["check"].string, kUebenPruefen);
+        EXPECT_EQ(answer["texts"]["codeName"].string, kUebenCodefeld);
+    }
+};
+
+TEST_F(EngineSessionExercise, RequestsBeforeOpeningOrForNoGridAnswerNull) {
+    EXPECT_EQ(session.exerciseNew(1, 5), "null");
+    EXPECT_EQ(session.exerciseFromCode("2-4711"), "null");
+    EXPECT_EQ(session.exerciseCheck({}), "null");
+    EXPECT_EQ(session.exerciseTip(1), "null");
+    EXPECT_EQ(session.exerciseSolution(), "null");
+    for (const char* grid : {"", "sgFoo", "Differenz", "sgdifferenz"}) {
+        EXPECT_EQ(session.exerciseOpened(grid, 5), "null") << grid;
+    }
+    EXPECT_EQ(session.exerciseTip(1), "null");
+}
+
+TEST_F(EngineSessionExercise, TaskOfTheEntriesIsCheckedAsTheCoreChecksIt) {
+    session.fieldLeft(1, "12,5", "");
+    session.fieldLeft(2, "3", "");
+    const JsonValue opened = parseJson(session.exerciseOpened("sgDifferenz", 77));
+    const std::optional<Aufgabe> aufgabe =
+        AufgabeAusEingaben(Ergebnisgitter::Differenz, {Eingabe{"12,5", ""}, Eingabe{"3", ""}});
+    ASSERT_TRUE(aufgabe);
+    ExpectTask(opened, *aufgabe, 1);
+    EXPECT_EQ(opened["task"].string,
+              "Berechne für 12,5 (Fehler autom.) und 3 (Fehler autom.) die Differenz.");
+
+    // Right figures, the upper bound as O₁ − O₂, one left empty, one no number.
+    const Antworten answers = {"9,5", "0,55", "5,79", "9,05", "", "1,1", "elf"};
+    const JsonValue checked = parseJson(session.exerciseCheck(answers));
+    const Pruefung expected = Pruefe(*aufgabe, answers);
+    ASSERT_EQ(checked["verdicts"].array.size(), std::size_t(kFigurenzahl));
+    for (std::size_t i = 0; i < expected.urteile.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const JsonValue& verdict = checked["verdicts"].array[i];
+        const Urteil& urteil = expected.urteile[i];
+        EXPECT_EQ(verdict["mark"].string, urteil.zeichen);
+        EXPECT_EQ(verdict["description"].string, urteil.beschreibung);
+        EXPECT_EQ(verdict["reason"].string,
+                  urteil.beschreibung == "richtig" ? "" : urteil.beschreibung);
+        if (urteil.wertung == Wertung::Leer)
+            EXPECT_TRUE(verdict["right"].isNull());
+        else
+            EXPECT_EQ(verdict["right"].boolean, urteil.wertung == Wertung::Richtig);
+    }
+    EXPECT_EQ(checked["verdicts"].array[3]["mark"].string, "✗");
+    EXPECT_TRUE(checked["verdicts"].array[4]["right"].isNull());
+    EXPECT_EQ(checked["summary"].string, expected.zusammenfassung);
+    EXPECT_EQ(checked["announcement"].string, expected.ansage);
+
+    for (int row : {0, 1, 4, 7, 8}) {
+        EXPECT_EQ(parseJson(session.exerciseTip(row)).string, Tipp(*aufgabe, row)) << row;
+    }
+    const Rechenwegseite weg = Musterloesung(*aufgabe).Loesungsweg();
+    std::string solution = kUebenLoesungTitel;
+    for (const std::string& schritt : weg.schritte)
+        solution += "\n" + schritt;
+    solution += "\n" + weg.zuverlaessig;
+    EXPECT_EQ(parseJson(session.exerciseSolution()).string, solution);
+}
+
+TEST_F(EngineSessionExercise, CodesAndNewTasksAreTheGeneratorsAndSetTheLevel) {
+    // Without entries: a new task of level 1, its number from the random number.
+    const JsonValue opened = parseJson(session.exerciseOpened("sgProdukt", 4711));
+    ExpectTask(opened, *ErzeugeAufgabe(Ergebnisgitter::Produkt, NeuerAufgabencode(1, 4711)), 1);
+
+    const JsonValue coded = parseJson(session.exerciseFromCode(" Aufgabe 2-0815 "));
+    const Aufgabe aufgabe = *ErzeugeAufgabe(Ergebnisgitter::Produkt, {2, 815});
+    ExpectTask(coded, aufgabe, 2);
+    // A text that is no code leaves the task as it was.
+    for (const char* text : {"", "5-1", "2-0", "2-10000", "2 4711", "x"}) {
+        EXPECT_EQ(parseJson(session.exerciseFromCode(text))["message"].string, kUebenCodeUngueltig)
+            << text;
+    }
+    EXPECT_EQ(parseJson(session.exerciseTip(4)).string, Tipp(aufgabe, 4));
+
+    // A level beyond 4 is 4; reopened, a page without all its entries gets that level.
+    ExpectTask(parseJson(session.exerciseNew(9, 3)),
+               *ErzeugeAufgabe(Ergebnisgitter::Produkt, NeuerAufgabencode(4, 3)), 4);
+    ExpectTask(parseJson(session.exerciseOpened("sgEinzeln", 12)),
+               *ErzeugeAufgabe(Ergebnisgitter::Einzeln, NeuerAufgabencode(4, 12)), 4);
+    ExpectTask(parseJson(session.exerciseNew(0, 12)),
+               *ErzeugeAufgabe(Ergebnisgitter::Einzeln, NeuerAufgabencode(1, 12)), 1);
 }
 
 } // namespace
