@@ -3,7 +3,7 @@
 // page waits for it. The texts are the core's (window_layout.js).
 
 import { kLayout } from "./window_layout.js";
-import { nameAfter, textsOf } from "./window_markup.js";
+import { benenneNach, texteVon } from "./window_markup.js";
 
 // How long the page waits for the core, in milliseconds: a download that is never answered
 // would otherwise leave it loading for good.
@@ -26,16 +26,16 @@ export function withDeadline(laden, frist) {
 
 // Fills the note of a core that could not be loaded (still hidden) in `dokument` with its text
 // and its button, which loads the page anew.
-export function buildCoreNotes(dokument) {
+export function baueKernhinweise(dokument) {
   const { failed, reload } = kLayout.notes;
   const hinweis = dokument.getElementById(failed);
   const text = dokument.createElement("span");
-  text.textContent = textsOf(failed).text;
+  text.textContent = texteVon(failed).text;
   const knopf = dokument.createElement("button");
   knopf.type = "button";
   knopf.id = reload;
-  knopf.textContent = textsOf(reload).text;
-  nameAfter(knopf, reload);
+  knopf.textContent = texteVon(reload).text;
+  benenneNach(knopf, reload);
   knopf.addEventListener("click", () => dokument.defaultView.location.reload());
   hinweis.append(text, knopf);
 }
@@ -43,10 +43,10 @@ export function buildCoreNotes(dokument) {
 // Shows in `dokument` what the core's state calls for: while it `loading`, the note of that in
 // the status bar's third panel, where the core's first answer replaces it; once it has `failed`,
 // the note of that, the panel emptied.
-export function showCoreState(dokument, { loading, failed }) {
+export function zeigeLadezustand(dokument, { loading, failed }) {
   const { loading: ladehinweis, failed: kernhinweis } = kLayout.notes;
   const feld = dokument.getElementById("Hinweisfeld");
-  if (loading) feld.textContent = textsOf(ladehinweis).text;
+  if (loading) feld.textContent = texteVon(ladehinweis).text;
   else if (failed) feld.textContent = "";
   dokument.getElementById(kernhinweis).hidden = !failed;
 }

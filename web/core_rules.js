@@ -14,7 +14,7 @@ export function coreRules(kern) {
   return {
     // Takes a text and a caret position in it (UTF-16 code units); gives {text, position}: the
     // text without its invisible characters and where that position lies in it.
-    visibleText(text, position) {
+    nurSichtbares(text, position) {
       // The caret's place, then the text's code units, as the core reads and writes them.
       const zeiger = kern._malloc(4 + 2 * text.length);
       try {
@@ -35,16 +35,16 @@ export function coreRules(kern) {
     // Takes an entry text and the decimal mark before and after a change (one ASCII character
     // each); gives the text spelt with the new mark in place of the old one, as the core spells
     // the entries it keeps.
-    textWithSeparator: (text, alt, neu) => mitTrenner(text, alt.charCodeAt(0), neu.charCodeAt(0)),
+    textMitTrenner: (text, alt, neu) => mitTrenner(text, alt.charCodeAt(0), neu.charCodeAt(0)),
     // Takes a fault's message; gives the text its box shows.
-    faultText: kern.cwrap("tovalinFaultText", "string", ["string"]),
+    meldungstext: kern.cwrap("tovalinFaultText", "string", ["string"]),
     // Queues the box for `message`; true when the page is to take the next turn once the event
     // that runs now has ended.
     faultReported: (message) => gemeldet(message) === 1,
     // Takes the number of a step that waits for the boxes; true when it is to run at once.
-    afterFaults: (schritt) => danach(schritt) === 1,
+    nachDenFehlermeldungen: (schritt) => danach(schritt) === 1,
     // True while a box is queued or open.
-    faultPending: () => aussteht() === 1,
+    fehlermeldungAussteht: () => aussteht() === 1,
     // The next turn: {box: text} to show, {step: number} to run, or null when all is done.
     nextFaultTurn: () => JSON.parse(zug()),
   };

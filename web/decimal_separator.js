@@ -2,7 +2,7 @@
 
 // Gives the decimal mark that `language` (a BCP 47 tag such as "de-DE") writes in numbers, as
 // one ASCII character; "." when the tag is empty or unknown or the mark is anything else.
-export function decimalSeparatorOf(language) {
+export function trennerDerSprache(language) {
   let teile;
   try {
     teile = new Intl.NumberFormat(language || undefined).formatToParts(1.5);
@@ -14,6 +14,6 @@ export function decimalSeparatorOf(language) {
 }
 
 // Gives the decimal separator of the browser's preferred language.
-export function browserDecimalSeparator() {
-  return decimalSeparatorOf(navigator.language);
+export function trennerDesBrowsers() {
+  return trennerDerSprache(navigator.language);
 }

@@ -153,7 +153,7 @@ function nimmCode() {
 
 // Opens the panel for the page in view with a task for it, its task in focus; nothing before
 // the core has loaded.
-export function openExercise(dokument) {
+export function oeffneUeben(dokument) {
   const aufgabe = engine.exerciseOpened(gitterInSicht(dokument), zufall());
   if (!aufgabe) return;
   if (!panel) baue(dokument, aufgabe);
@@ -171,16 +171,16 @@ function schliesse() {
 }
 
 // The open button ("Üben …", its caption known before the core loads) and F2 on the page.
-export function setUpExercise(dokument) {
+export function richteUebenEin(dokument) {
   const ort = dokument.getElementById(kPanel);
   const knopf = neu(dokument, "button", { type: "button", id: "bUeben", "aria-keyshortcuts": "F2" },
     kLayout.exerciseOpen);
-  knopf.addEventListener("click", () => openExercise(dokument));
+  knopf.addEventListener("click", () => oeffneUeben(dokument));
   ort.append(knopf);
   dokument.addEventListener("keydown", (ereignis) => {
     if (ereignis.key === "F2" && !ereignis.defaultPrevented) {
       ereignis.preventDefault();
-      openExercise(dokument);
+      oeffneUeben(dokument);
     }
   });
 }

@@ -42,42 +42,42 @@ function oeffne(text) {
 }
 
 // Takes the core's rules (core_rules.js); call once the core has loaded.
-export function connectFaultBox(kernregeln) {
+export function verbindeFehlerfenster(kernregeln) {
   regeln = kernregeln;
 }
 
 // Takes a fault's message; gives the text its box shows (the core's rule: a period is added
 // when the message is not empty and its last character's code lies above that of ".").
-export function faultText(message) {
-  return regeln.faultText(message);
+export function meldungstext(message) {
+  return regeln.meldungstext(message);
 }
 
 // Queues the box for `message`: it opens once the event that raised the fault, a focus move
 // included, has been handled to its end, and after the boxes queued before it have closed.
-export function reportFault(message) {
+export function meldeFehler(message) {
   if (regeln.faultReported(message)) setTimeout(weiter, 0);
 }
 
 // True while a queued box has not opened yet or a box is open.
-export function faultPending() {
-  return regeln?.faultPending() ?? false;
+export function fehlermeldungAussteht() {
+  return regeln?.fehlermeldungAussteht() ?? false;
 }
 
 // Runs `schritt` at once when no box is queued or open; else once every such box has closed, in
 // the order of the calls.
-export function afterFaults(schritt) {
+export function nachDenFehlermeldungen(schritt) {
   if (!regeln) {
     schritt();
     return;
   }
   const nummer = naechsteNummer++;
-  if (regeln.afterFaults(nummer)) schritt();
+  if (regeln.nachDenFehlermeldungen(nummer)) schritt();
   else schritte.set(nummer, schritt);
 }
 
 // Gives the box its caption, the window's, and wires its button; call once when the page is
 // built.
-export function setUpFaultBox() {
+export function richteFehlerfensterEin() {
   document.getElementById("Fehlertitel").textContent = kLayout.texts[kLayout.window].text;
   document.getElementById("FehlerOK").addEventListener("click", () => dialog().close());
 }

@@ -9,7 +9,7 @@
 import { kLayout } from "./window_layout.js";
 
 // What takes the focus in the window: entry fields, radio buttons, grids, the page control's tabs.
-export const kControls = "input, table, [role=tab]";
+export const kSteuerelemente = "input, table, [role=tab]";
 
 // Hidden controls and those on hidden pages are neither tab stops nor arrow targets.
 function isShown(element) {
@@ -78,7 +78,7 @@ const kPfeile = { ArrowRight: true, ArrowDown: true, ArrowLeft: false, ArrowUp: 
 
 // Shows the page of the tab `reiter` and hides the others; the shown page's tab becomes the
 // page control's one tab stop. Runs no engine event: a page change is no event of the window.
-export function showPage(dokument, reiter) {
+export function zeigeSeite(dokument, reiter) {
   for (const anderer of dokument.querySelectorAll('#Reiter [role="tab"]')) {
     const gewaehlt = anderer === reiter;
     anderer.setAttribute("aria-selected", String(gewaehlt));
@@ -88,7 +88,7 @@ export function showPage(dokument, reiter) {
 }
 
 // Installs the rules on the window `fenster` within `dokument`.
-export function setUpFocusRules(dokument, fenster) {
+export function richteFokusregelnEin(dokument, fenster) {
   fenster.addEventListener("keydown", (ereignis) => {
     if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
     const ziel = ereignis.target;
@@ -113,7 +113,7 @@ export function setUpFocusRules(dokument, fenster) {
       const nachbar = ereignis.key === "ArrowRight"
         ? ziel.nextElementSibling : ziel.previousElementSibling;
       if (!nachbar) return;
-      showPage(dokument, nachbar);
+      zeigeSeite(dokument, nachbar);
       nachbar.focus();
     }
   });
@@ -128,7 +128,7 @@ export function setUpFocusRules(dokument, fenster) {
 
   fenster.addEventListener("click", (ereignis) => {
     const reiter = ereignis.target.closest('[role="tab"]');
-    if (reiter) showPage(dokument, reiter);
+    if (reiter) zeigeSeite(dokument, reiter);
     const feld = ereignis.target;
     if (zeiger !== "mouse" && feld.type === "text" && feld !== fokusVorher &&
         dokument.activeElement === feld) {
@@ -149,6 +149,6 @@ export function setUpFocusRules(dokument, fenster) {
     }
     // The scroll area itself is hit only on its scroll bars, which must keep working.
     if (ereignis.target.id === "Rollbereich") return;
-    if (!ereignis.target.closest(kControls) && zeiger === "mouse") ereignis.preventDefault();
+    if (!ereignis.target.closest(kSteuerelemente) && zeiger === "mouse") ereignis.preventDefault();
   });
 }

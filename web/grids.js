@@ -3,7 +3,7 @@
 // each cell.
 
 import { kLayout } from "./window_layout.js";
-import { nameAfter } from "./window_markup.js";
+import { benenneNach } from "./window_markup.js";
 
 function zelle(dokument, art, text, hoehe, bereich) {
   const element = dokument.createElement(art);
@@ -15,13 +15,13 @@ function zelle(dokument, art, text, hoehe, bereich) {
 
 // Builds each grid's table inside its placeholder (an element with data-gitter="name") within
 // `dokument`; the table is named and described as the core says and is a tab stop.
-export function buildGrids(dokument) {
+export function baueGitter(dokument) {
   for (const { grid, headings, rowHeights } of kLayout.pages) {
     const platz = dokument.querySelector(`[data-gitter="${grid}"]`);
     const tabelle = dokument.createElement("table");
     tabelle.id = grid;
     tabelle.tabIndex = 0;
-    nameAfter(tabelle, grid);
+    benenneNach(tabelle, grid);
     // A column is its width and the line after it.
     tabelle.style.setProperty("--spaltenbreite", `${kLayout.columnWidth + 1}px`);
     const kopf = tabelle.createTHead();
@@ -46,7 +46,7 @@ export function buildGrids(dokument) {
 
 // Sets the text of cell (col, row) of the grid named `name` ("sgSumme"), headings included.
 // Throws RangeError for a grid or cell that does not exist.
-export function setCell(dokument, name, col, row, text) {
+export function setzeZelle(dokument, name, col, row, text) {
   const zelle = dokument.getElementById(name)?.rows[row]?.cells[col];
   if (!zelle) throw new RangeError(`no cell (${col}, ${row}) in grid ${name}`);
   zelle.textContent = text;
@@ -54,7 +54,7 @@ export function setCell(dokument, name, col, row, text) {
 
 // Gives the grid cell `zelle` its working as tooltip and accessible description, as the desktop's
 // cell has them; an empty working or none (null) leaves the cell without either.
-export function describeCell(zelle, working) {
+export function beschreibeZelle(zelle, working) {
   if (working) {
     zelle.title = working;
     zelle.setAttribute("aria-description", working);

@@ -2,21 +2,21 @@
 // engine's events and shows the engine's answers. What an event changes is the engine's
 // decision alone.
 
-import { buildCoreNotes, kLadefrist, showCoreState, withDeadline } from "./core_loading.js";
+import { baueKernhinweise, kLadefrist, zeigeLadezustand, withDeadline } from "./core_loading.js";
 import * as engine from "./engine.js";
 import {
-  afterFaults, connectFaultBox, faultPending, reportFault, setUpFaultBox,
+  nachDenFehlermeldungen, verbindeFehlerfenster, fehlermeldungAussteht, meldeFehler, richteFehlerfensterEin,
 } from "./fault_box.js";
-import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
-import { setUpExercise } from "./exercise_panel.js";
-import { buildGrids, describeCell, setCell } from "./grids.js";
+import { kSteuerelemente, richteFokusregelnEin, zeigeSeite } from "./focus_rules.js";
+import { richteUebenEin } from "./exercise_panel.js";
+import { baueGitter, beschreibeZelle, setzeZelle } from "./grids.js";
 import { dropKept, playKept, runOrKeep } from "./kept_events.js";
-import { drawPictures } from "./pictures.js";
-import { buildQuantityBox } from "./quantity_box.js";
-import { buildSeparatorSwitch, connectSeparatorRule, separatorToCore } from "./separator_switch.js";
-import { connectVisibleRule, keepVisible } from "./visible_entry.js";
+import { zeichneBilder } from "./pictures.js";
+import { baueGroessenfeld } from "./quantity_box.js";
+import { baueTrennerwahl, verbindeTrennerregel, trennerZumKern } from "./separator_switch.js";
+import { verbindeSichtbarkeitsregel, behalteNurSichtbares } from "./visible_entry.js";
 import { kLayout } from "./window_layout.js";
-import { buildWindow } from "./window_markup.js";
+import { baueFenster } from "./window_markup.js";
 
 const fenster = document.getElementById(kLayout.window);
 const hinweisfeld = document.getElementById("Hinweisfeld");
@@ -26,7 +26,7 @@ const kSichtbarkeit = new Set(Object.keys(kLayout.shown));
 
 const istEingabefeld = (element) => element?.classList?.contains("eingabe") ?? false;
 const istSteuerelement = (element) =>
-  element instanceof HTMLElement && fenster.contains(element) && element.matches(kControls);
+  element instanceof HTMLElement && fenster.contains(element) && element.matches(kSteuerelemente);
 
 function texteDerGroesse(nummer) {
   const { value, error } = kLayout.quantities[nummer - 1];
@@ -55,7 +55,7 @@ function gitterzelle(element) {
 
 function beschreibe(zelle) {
   const tabelle = zelle.closest("table");
-  describeCell(zelle, engine.cellWorking(tabelle.id, zelle.cellIndex, zelle.parentElement.rowIndex));
+  beschreibeZelle(zelle, engine.cellWorking(tabelle.id, zelle.cellIndex, zelle.parentElement.rowIndex));
   beschrieben.add(zelle);
 }
 
@@ -64,7 +64,7 @@ function beschreibeGitter(tabelle) {
 }
 
 function beschreibeGewuenschte() {
-  for (const zelle of beschrieben) describeCell(zelle, null);
+  for (const zelle of beschrieben) beschreibeZelle(zelle, null);
   beschrieben.clear();
   if (zeigerzelle) beschreibe(zeigerzelle);
   if (istGitter(document.activeElement)) beschreibeGitter(document.activeElement);
@@ -72,11 +72,11 @@ function beschreibeGewuenschte() {
 
 function zeige(antwort) {
   if (!antwort) return;
-  for (const { grid, col, row, text } of antwort.cells ?? []) setCell(document, grid, col, row, text);
+  for (const { grid, col, row, text } of antwort.cells ?? []) setzeZelle(document, grid, col, row, text);
   beschreibeGewuenschte();
   if (typeof antwort.status === "string") hinweisfeld.textContent = antwort.status;
   for (const [name, sichtbar] of Object.entries(antwort.visibility ?? {})) setzeSichtbar(name, sichtbar);
-  if (antwort.fault) reportFault(antwort.fault);
+  if (antwort.fault) meldeFehler(antwort.fault);
 }
 
 // Each event reaches the core through runOrKeep, with its texts as they stand now.
@@ -91,7 +91,7 @@ function verlasse(element) {
 // does: the hint shows only then, and an answer given in the meantime is not overwritten by an
 // older one.
 function betrete(element) {
-  if (istEingabefeld(element)) runOrKeep(() => afterFaults(() => zeige(engine.fieldEntered())));
+  if (istEingabefeld(element)) runOrKeep(() => nachDenFehlermeldungen(() => zeige(engine.fieldEntered())));
 }
 
 // The control that has the focus as far as the window is concerned: the focus that leaves the
@@ -134,7 +134,7 @@ function richteEreignisseEin() {
   for (const knopf of fenster.querySelectorAll('input[type="radio"][data-groesse]')) {
     // A press whose focus move ended in a fault is not acted on.
     knopf.addEventListener("click", (ereignis) => {
-      if (faultPending()) ereignis.preventDefault();
+      if (fehlermeldungAussteht()) ereignis.preventDefault();
     });
     knopf.addEventListener("change", () => {
       if (!knopf.checked) return;
@@ -146,28 +146,28 @@ function richteEreignisseEin() {
 
 function zeigeKernzustand(zustand) {
   document.documentElement.dataset.engine = zustand;
-  showCoreState(document,
+  zeigeLadezustand(document,
     { loading: zustand === engine.kWirdGeladen, failed: zustand === engine.kNichtGeladen });
 }
 
-buildWindow(document);
-buildQuantityBox(document, 1);
-buildQuantityBox(document, 2);
-buildGrids(document);
-buildSeparatorSwitch(document, zeige);
-buildCoreNotes(document);
-for (const feld of fenster.querySelectorAll(".eingabe")) keepVisible(feld);
+baueFenster(document);
+baueGroessenfeld(document, 1);
+baueGroessenfeld(document, 2);
+baueGitter(document);
+baueTrennerwahl(document, zeige);
+baueKernhinweise(document);
+for (const feld of fenster.querySelectorAll(".eingabe")) behalteNurSichtbares(feld);
 // The first page is shown at start, and its tab has the focus, as in the desktop window.
 const start = document.querySelector('#Reiter [role="tab"]');
-showPage(document, start);
-setUpFocusRules(document, fenster);
-setUpFaultBox();
-setUpExercise(document);
+zeigeSeite(document, start);
+richteFokusregelnEin(document, fenster);
+richteFehlerfensterEin();
+richteUebenEin(document);
 richteEreignisseEin();
 // The decimal separator first, as the events kept meanwhile are read with it.
 engine.onEngineStateChange((zustand) => {
   if (zustand === engine.kGeladen) {
-    separatorToCore(document);
+    trennerZumKern(document);
     playKept();
   } else if (zustand === engine.kNichtGeladen) {
     dropKept();
@@ -178,11 +178,11 @@ zeigeKernzustand(engine.engineState());
 
 withDeadline(engine.loadCore(), kLadefrist).then((kern) => {
   // The rules first: the page counts as loaded once the engine is connected.
-  connectVisibleRule(kern.rules.visibleText);
-  connectFaultBox(kern.rules);
-  connectSeparatorRule(kern.rules.textWithSeparator);
+  verbindeSichtbarkeitsregel(kern.rules.nurSichtbares);
+  verbindeFehlerfenster(kern.rules);
+  verbindeTrennerregel(kern.rules.textMitTrenner);
   engine.connectEngine(kern);
-  drawPictures(document, engine.pictures());
+  zeichneBilder(document, engine.pictures());
   beschreibeGewuenschte();
   // For bench/web: the page takes entries from here on.
   performance.mark("tovalin-bereit");

@@ -6,7 +6,7 @@ const kHoehe = 121;
 
 // Takes {imEinzeln: [[x0, y0, x1, y1, rgb], ...], ...} (inclusive pixel ranges, painting order)
 // and paints each list into a canvas inside the element of that id in `dokument`.
-export function drawPictures(dokument, bilder) {
+export function zeichneBilder(dokument, bilder) {
   for (const [name, flaechen] of Object.entries(bilder)) {
     const platz = dokument.getElementById(name);
     const leinwand = dokument.createElement("canvas");

@@ -3,7 +3,7 @@
 // core's name, texts and start state (window_layout.js).
 
 import { kLayout } from "./window_layout.js";
-import { nameAfter, textsOf } from "./window_markup.js";
+import { benenneNach, texteVon } from "./window_markup.js";
 
 function element(dokument, art, eigenschaften = {}, kinder = []) {
   const neu = dokument.createElement(art);
@@ -18,17 +18,17 @@ function element(dokument, art, eigenschaften = {}, kinder = []) {
 // Fills the group box of quantity `nummer` (1 or 2) in `dokument` with the quantity's controls
 // in their start state: the start selection of its buttons, its error controls shown or hidden
 // as at start, its fields holding their start texts.
-export function buildQuantityBox(dokument, nummer) {
+export function baueGroessenfeld(dokument, nummer) {
   const namen = kLayout.quantities[nummer - 1];
   const versteckt = (name) => kLayout.shown[name] === false;
   // The control named `name`, with its accessible name and description.
   const benannt = (art, name, eigenschaften, kinder) => {
     const neu = element(dokument, art, { id: name, ...eigenschaften }, kinder);
-    nameAfter(neu, name);
+    benenneNach(neu, name);
     return neu;
   };
   const feld = (name) => benannt("input", name, {
-    type: "text", class: "eingabe", "data-groesse": nummer, value: textsOf(name).text,
+    type: "text", class: "eingabe", "data-groesse": nummer, value: texteVon(name).text,
     hidden: versteckt(name), autocomplete: "off", spellcheck: "false",
     // Enter moves on as Tab does (focus_rules.js); the on-screen keyboard says so.
     enterkeyhint: "next",
@@ -37,17 +37,17 @@ export function buildQuantityBox(dokument, nummer) {
     element(dokument, "label", { class: "knopf", hidden: versteckt(name) }, [
       benannt("input", name, { type: "radio", name: `${gruppe}${nummer}`, "data-groesse": nummer,
         checked: kLayout.selected[name] }),
-      element(dokument, "span", {}, [textsOf(name).text]),
+      element(dokument, "span", {}, [texteVon(name).text]),
     ]);
   const beschriftung = (name) => element(dokument, "span",
     { class: "label", id: name, "aria-hidden": "true", hidden: versteckt(name) },
-    [textsOf(name).text]);
+    [texteVon(name).text]);
 
   const box = dokument.getElementById(namen.box);
   box.setAttribute("role", "group");
-  nameAfter(box, namen.box);
+  benenneNach(box, namen.box);
   box.append(
-    element(dokument, "span", { class: "titel", "aria-hidden": "true" }, [textsOf(namen.box).text]),
+    element(dokument, "span", { class: "titel", "aria-hidden": "true" }, [texteVon(namen.box).text]),
     beschriftung(namen.percent),
     beschriftung(namen.errorLabel),
     feld(namen.value),

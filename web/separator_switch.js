@@ -4,12 +4,12 @@
 // cell spelt anew, and the four entry fields are spelt anew by the core's rule, so that what they
 // hold reads as the same quantities.
 
-import { browserDecimalSeparator } from "./decimal_separator.js";
+import { trennerDesBrowsers } from "./decimal_separator.js";
 import * as engine from "./engine.js";
-import { faultPending } from "./fault_box.js";
+import { fehlermeldungAussteht } from "./fault_box.js";
 import { runOrKeep } from "./kept_events.js";
 import { kLayout } from "./window_layout.js";
-import { nameAfter, textsOf } from "./window_markup.js";
+import { benenneNach, texteVon } from "./window_markup.js";
 
 const kSpeicher = "tovalin-dezimalzeichen";
 
@@ -72,30 +72,30 @@ function gib(dokument, zeichen) {
 // core's order, the start mark selected, and follows the pupil's choice and the browser's
 // language from now on; `zeigen` shows an answer of the core. The core hears of the mark through
 // runOrKeep, so that a choice made while it loads comes in its turn.
-export function buildSeparatorSwitch(dokument, zeigen) {
+export function baueTrennerwahl(dokument, zeigen) {
   zeige = zeigen;
   const { box, buttons } = kLayout.separatorSwitch;
   const wahl = dokument.getElementById(box);
   wahl.setAttribute("role", "radiogroup");
-  nameAfter(wahl, box);
+  benenneNach(wahl, box);
   const titel = dokument.createElement("span");
   titel.className = "label";
   titel.setAttribute("aria-hidden", "true");
-  titel.textContent = textsOf(box).text;
+  titel.textContent = texteVon(box).text;
   wahl.append(titel);
   for (const { name, separator } of buttons) {
     const knopf = dokument.createElement("input");
     Object.assign(knopf, { type: "radio", id: name, name: box, value: separator });
-    nameAfter(knopf, name);
+    benenneNach(knopf, name);
     const beschriftung = dokument.createElement("span");
-    beschriftung.textContent = textsOf(name).text;
+    beschriftung.textContent = texteVon(name).text;
     const label = dokument.createElement("label");
     label.className = "knopf";
     label.append(knopf, beschriftung);
     wahl.append(label);
     // A press whose focus move ended in a fault is not acted on, as on the window's buttons.
     knopf.addEventListener("click", (ereignis) => {
-      if (faultPending()) ereignis.preventDefault();
+      if (fehlermeldungAussteht()) ereignis.preventDefault();
     });
     knopf.addEventListener("change", () => {
       if (!knopf.checked) return;
@@ -103,25 +103,25 @@ export function buildSeparatorSwitch(dokument, zeigen) {
       runOrKeep(() => gib(dokument, separator));
     });
   }
-  gegeben = gemerkt() ?? browserDecimalSeparator();
+  gegeben = gemerkt() ?? trennerDesBrowsers();
   zeigeWahl(dokument, gegeben);
   dokument.defaultView.addEventListener("languagechange", () => {
     if (gemerkt() !== null) return;
-    const zeichen = browserDecimalSeparator();
+    const zeichen = trennerDesBrowsers();
     zeigeWahl(dokument, zeichen);
     runOrKeep(() => gib(dokument, zeichen));
   });
 }
 
-// Takes the core's rule for an entry text under a new mark (textWithSeparator of
+// Takes the core's rule for an entry text under a new mark (textMitTrenner of
 // core_rules.js); call once the core has loaded, before it connects.
-export function connectSeparatorRule(mitTrenner) {
+export function verbindeTrennerregel(mitTrenner) {
   regel = mitTrenner;
 }
 
 // The core has connected: gives it the mark in force before any event kept meanwhile, which
 // it knows nothing of yet; the entry fields stay as they are.
-export function separatorToCore(dokument) {
+export function trennerZumKern(dokument) {
   imKern = null;
   gib(dokument, gegeben);
 }

@@ -21,9 +21,9 @@ function eingefuegt(ereignis) {
   return ereignis.data ?? ereignis.dataTransfer?.getData("text/plain") ?? null;
 }
 
-// Takes the core's rule (visibleText of core_rules.js) and cleans at once what reached the kept
+// Takes the core's rule (nurSichtbares of core_rules.js) and cleans at once what reached the kept
 // fields while the core was loading.
-export function connectVisibleRule(sichtbar) {
+export function verbindeSichtbarkeitsregel(sichtbar) {
   regel = sichtbar;
   for (const feld of felder) bereinige(feld);
 }
@@ -31,7 +31,7 @@ export function connectVisibleRule(sichtbar) {
 // Takes a text and a caret position in it (in UTF-16 code units); gives the text without its
 // invisible characters and where that position lies in it, by the core's rule once it has
 // loaded.
-export function visibleText(text, position) {
+export function nurSichtbares(text, position) {
   return regel(text, position);
 }
 
@@ -39,7 +39,7 @@ export function visibleText(text, position) {
 // the user: typed, pasted, dropped or composed. An insertion is cleaned before the field takes
 // it, as the browser drops line breaks itself but leaves the caret behind them. A composition is
 // cleaned once it has ended, as changing its text midway would break it off.
-export function keepVisible(feld) {
+export function behalteNurSichtbares(feld) {
   felder.add(feld);
   feld.addEventListener("beforeinput", (ereignis) => {
     const text = regel ? eingefuegt(ereignis) : null;

@@ -5,14 +5,14 @@
 import { kLayout } from "./window_layout.js";
 
 // The texts of the control named `name`; all empty for one that has none.
-export function textsOf(name) {
+export function texteVon(name) {
   return kLayout.texts[name] ?? { text: "", name: "", description: "" };
 }
 
 // Gives `element` the accessible name and description of the control named `name`, where it has
 // them.
-export function nameAfter(element, name) {
-  const { name: zugangsname, description: beschreibung } = textsOf(name);
+export function benenneNach(element, name) {
+  const { name: zugangsname, description: beschreibung } = texteVon(name);
   if (zugangsname) element.setAttribute("aria-label", zugangsname);
   if (beschreibung) element.setAttribute("aria-description", beschreibung);
 }
@@ -28,25 +28,25 @@ function element(dokument, art, eigenschaften, text = "") {
 // the page control with a tab for each page ("reiterSumme" for the sheet "tsSumme"), then the
 // pages: each holds the place of its grid (data-gitter) and its picture, named where the core
 // gives the picture a name.
-export function buildWindow(dokument) {
-  dokument.getElementById(kLayout.window).setAttribute("aria-label", textsOf(kLayout.window).text);
-  nameAfter(dokument.getElementById(kLayout.statusBar), kLayout.statusBar);
+export function baueFenster(dokument) {
+  dokument.getElementById(kLayout.window).setAttribute("aria-label", texteVon(kLayout.window).text);
+  benenneNach(dokument.getElementById(kLayout.statusBar), kLayout.statusBar);
 
   const seiten = dokument.getElementById(kLayout.pageControl);
   const reiter = element(dokument, "div", { id: "Reiter", role: "tablist" });
-  nameAfter(reiter, kLayout.pageControl);
+  benenneNach(reiter, kLayout.pageControl);
   seiten.append(reiter);
   for (const { sheet, grid, picture } of kLayout.pages) {
     const tab = element(dokument, "button",
       { type: "button", role: "tab", id: `reiter${sheet.slice(2)}`, "aria-controls": sheet },
-      textsOf(sheet).text);
+      texteVon(sheet).text);
     reiter.append(tab);
     const blatt = element(dokument, "div",
       { role: "tabpanel", class: "blatt", id: sheet, "aria-labelledby": tab.id });
     const bild = element(dokument, "div", { class: "bild", id: picture });
-    if (textsOf(picture).name) {
+    if (texteVon(picture).name) {
       bild.setAttribute("role", "img");
-      nameAfter(bild, picture);
+      benenneNach(bild, picture);
     }
     blatt.append(element(dokument, "div", { class: "gitter", "data-gitter": grid }), bild);
     seiten.append(blatt);

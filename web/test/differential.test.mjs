@@ -23,7 +23,7 @@ const kJeAufruf = 100;
 async function spieleFolgen({ seed, anzahl, schritte, lies }) {
   const liesZustand = eval(`(${lies})`);
   const engine = await import("./engine.js");
-  const { faultPending } = await import("./fault_box.js");
+  const { fehlermeldungAussteht } = await import("./fault_box.js");
   let zustand = seed >>> 0;
   const zufall = () => {
     zustand = (zustand + 0x6d2b79f5) >>> 0;
@@ -52,7 +52,7 @@ async function spieleFolgen({ seed, anzahl, schritte, lies }) {
   const dialog = element("Fehlerfenster");
   // Answers every fault box with OK, those queued behind the first included.
   async function schliesseBoxen(meldungen) {
-    for (let i = 0; i < 100 && faultPending(); ++i) {
+    for (let i = 0; i < 100 && fehlermeldungAussteht(); ++i) {
       if (dialog.open) {
         meldungen.push(element("Fehlertext").textContent);
         element("FehlerOK").click();

@@ -276,8 +276,8 @@ describe("fault box", () => {
   test("the box's text adds a period after a character above \".\"", async () => {
     const page = await openPage(site);
     const texte = await page.evaluate(async (faelle) => {
-      const { faultText } = await import("./fault_box.js");
-      return faelle.map(([meldung]) => faultText(meldung));
+      const { meldungstext } = await import("./fault_box.js");
+      return faelle.map(([meldung]) => meldungstext(meldung));
     }, kTexte);
     assert.deepEqual(texte, kTexte.map(([, text]) => text));
     await page.context().close();

@@ -188,7 +188,7 @@ describe("pages", () => {
       // A box would open a task after the move; the step has ended only after that.
       await page.evaluate(() => new Promise((fertig) => setTimeout(fertig, 0)));
       const stand = await page.evaluate(async () => ({
-        offen: (await import("./fault_box.js")).faultPending(),
+        offen: (await import("./fault_box.js")).fehlermeldungAussteht(),
         blatt: document.querySelector(".blatt:not([hidden])").id,
       }));
       assert.deepEqual([await focusedId(page), stand.blatt, stand.offen], [fokus, blatt, false]);

@@ -32,8 +32,8 @@ test("each language gives its decimal separator to the engine", async () => {
 test("a language the browser cannot read gives \".\"", async () => {
   const page = await openPage(site);
   const trenner = await page.evaluate(async () => {
-    const { decimalSeparatorOf } = await import("./decimal_separator.js");
-    return ["", "kein Tag!", "de-DE", "de-CH"].map(decimalSeparatorOf);
+    const { trennerDerSprache } = await import("./decimal_separator.js");
+    return ["", "kein Tag!", "de-DE", "de-CH"].map(trennerDerSprache);
   });
   // The empty tag stands for the browser's own language, de-DE here.
   assert.deepEqual(trenner, [",", ".", ",", "."]);

@@ -37,9 +37,9 @@ describe("visible entry", () => {
   test("invisible characters go, visible ones stay, and the caret keeps its place", async () => {
     const page = await openPage(site);
     const ergebnisse = await page.evaluate(async (faelle) => {
-      const { visibleText } = await import("./visible_entry.js");
+      const { nurSichtbares } = await import("./visible_entry.js");
       return faelle.map(([text, stelle]) => {
-        const { text: sichtbar, position } = visibleText(text, stelle);
+        const { text: sichtbar, position } = nurSichtbares(text, stelle);
         return [sichtbar, position];
       });
     }, kFaelle);
@@ -50,10 +50,10 @@ describe("visible entry", () => {
   test("the core's rule drops just what the browser calls a line break, tab or format character", async () => {
     const page = await openPage(site);
     const abweichungen = await page.evaluate(async () => {
-      const { visibleText } = await import("./visible_entry.js");
+      const { nurSichtbares } = await import("./visible_entry.js");
       const zeichen = [];
       for (let c = 0; c <= 0x10ffff; ++c) if (c < 0xd800 || c > 0xdfff) zeichen.push(String.fromCodePoint(c));
-      const behalten = [...visibleText(zeichen.join(""), 0).text];
+      const behalten = [...nurSichtbares(zeichen.join(""), 0).text];
       const anders = [];
       let j = 0;
       for (const z of zeichen) {
