@@ -258,9 +258,24 @@ public:
     }
 
     // Only the mark changes: the same cells with the new one, the records, hint, reasons and
-    // error controls as they were.
+    // error controls as they were. The entries the core keeps are spelt anew as well, and so are
+    // the fields, as both views spell them anew.
     void Trenne(char trenner) {
         const char neu = TrennerOderPunkt(trenner);
+        const char alt = kern_.Trenner();
+        const auto neuGeschrieben = [&](std::string& text) {
+            text = TextMitTrenner(text, alt, neu);
+        };
+        for (std::size_t i = 0; i < kGroessen.size(); ++i) {
+            for (Eintragstexte* texte : {&ansicht_.texte[i], &abgelehnt_[i]}) {
+                neuGeschrieben(texte->wert);
+                neuGeschrieben(texte->fehler);
+            }
+            if (genommen_[i]) {
+                neuGeschrieben(genommen_[i]->wertText);
+                neuGeschrieben(genommen_[i]->fehlerText);
+            }
+        }
         Alle erwartet = zellen_;
         for (std::string& text : erwartet) {
             std::ranges::replace(text, kern_.Trenner(), neu);

@@ -3,6 +3,7 @@
 #include "controls/fault_message.h"
 #include "controls/focus_events.h"
 #include "controls/radio_keys.h"
+#include "core/separator_change.h"
 #include "core/window_texts.h"
 #include "result_grid_view.h"
 
@@ -80,7 +81,15 @@ void TForm1::rbRel2Click(QObject*) {
 }
 
 void TForm1::GebietsschemaGeaendert(char trenner) {
-    Zeige(kern.TrennerGeaendert(trenner));
+    const char alt = kern.Trenner();
+    const Antwort antwort = kern.TrennerGeaendert(trenner);
+    // The fields are spelt anew by the core's rule, as the entries it keeps are, so that the
+    // figures stand for what the fields show.
+    for (QLineEdit* feld : {eGroesse1, eFehler1, eGroesse2, eFehler2}) {
+        feld->setText(QString::fromStdString(
+            TextMitTrenner(feld->text().toStdString(), alt, kern.Trenner())));
+    }
+    Zeige(antwort);
 }
 
 void TForm1::Verlasse(Groesse g) {

@@ -406,8 +406,8 @@ TEST_F(EntryHandling, UnderAPointLocaleDecimalsAreTypedWithAPoint) {
 }
 
 // The locale changes while the grids are full, as the platform tells the application: every
-// figure cell shows the same digits with the new mark, its working reads them, the hint stays,
-// and entries are typed with the new mark from then on.
+// figure cell and entry field shows the same digits with the new mark, its working reads them,
+// the hint stays, and entries are typed with the new mark from then on.
 TEST_F(EntryHandling, ALocaleChangeWritesEveryCellAnewWithItsDecimalPoint) {
     Klicke("rbMan2");
     Eingabe("eGroesse1", "12,5");
@@ -430,6 +430,9 @@ TEST_F(EntryHandling, ALocaleChangeWritesEveryCellAnewWithItsDecimalPoint) {
     EXPECT_EQ(G("sgProdukt")->description(3, 4), "Obere Grenze = O₁ · O₂ = 12.55 · 3.5 = 43.925");
     EXPECT_EQ(Hinweis(), hinweis);
     EXPECT_TRUE(E("eFehler2")->isVisible());
+    // The fields show the same entries with the new mark, so the working page notes no new entry.
+    EXPECT_EQ(E("eGroesse1")->text(), "12.5");
+    EXPECT_EQ(E("eFehler2")->text(), "0.5");
 
     Eingabe("eGroesse1", "2,5");
     Tab();
