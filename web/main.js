@@ -9,6 +9,7 @@ import {
 } from "./fault_box.js";
 import { kControls, setUpFocusRules, showPage } from "./focus_rules.js";
 import { setUpExercise } from "./exercise_panel.js";
+import { setUpGridCursor } from "./grid_cursor.js";
 import { buildGrids, describeCell, setCell } from "./grids.js";
 import { dropKept, playKept, runOrKeep } from "./kept_events.js";
 import { drawPictures } from "./pictures.js";
@@ -40,8 +41,9 @@ function setzeSichtbar(name, sichtbar) {
 }
 
 // A cell's working is asked for only when it is wanted: for the cell under the pointer (hovered
-// or tapped) and for the cells of a grid that takes the focus. Any event may change any
-// working, so after each the page forgets them all and asks again for those still wanted.
+// or tapped), for the cells of a grid that takes the focus and for the current cell the panel
+// shows. Any event may change any working, so after each the page forgets them all and asks
+// again for those still wanted.
 const beschrieben = new Set();
 let zeigerzelle = null;
 
@@ -68,6 +70,7 @@ function beschreibeGewuenschte() {
   beschrieben.clear();
   if (zeigerzelle) beschreibe(zeigerzelle);
   if (istGitter(document.activeElement)) beschreibeGitter(document.activeElement);
+  zellweg.refresh();
 }
 
 function zeige(antwort) {
@@ -154,6 +157,7 @@ buildWindow(document);
 buildQuantityBox(document, 1);
 buildQuantityBox(document, 2);
 buildGrids(document);
+const zellweg = setUpGridCursor(document, engine.cellWorking);
 buildSeparatorSwitch(document, zeige);
 buildCoreNotes(document);
 for (const feld of fenster.querySelectorAll(".eingabe")) keepVisible(feld);
