@@ -55,9 +55,19 @@ function gitterzelle(element) {
   return istGitter(zelle?.closest("table")) ? zelle : null;
 }
 
+// The workings asked for since the last event, by "grid col row": the panel's cell and a
+// described one are asked for once.
+const gefragt = new Map();
+
+function rechenweg(grid, col, row) {
+  const name = `${grid} ${col} ${row}`;
+  if (!gefragt.has(name)) gefragt.set(name, engine.cellWorking(grid, col, row));
+  return gefragt.get(name);
+}
+
 function beschreibe(zelle) {
   const tabelle = zelle.closest("table");
-  describeCell(zelle, engine.cellWorking(tabelle.id, zelle.cellIndex, zelle.parentElement.rowIndex));
+  describeCell(zelle, rechenweg(tabelle.id, zelle.cellIndex, zelle.parentElement.rowIndex));
   beschrieben.add(zelle);
 }
 
@@ -68,6 +78,7 @@ function beschreibeGitter(tabelle) {
 function beschreibeGewuenschte() {
   for (const zelle of beschrieben) describeCell(zelle, null);
   beschrieben.clear();
+  gefragt.clear();
   if (zeigerzelle) beschreibe(zeigerzelle);
   if (istGitter(document.activeElement)) beschreibeGitter(document.activeElement);
   zellweg.refresh();
@@ -157,7 +168,7 @@ buildWindow(document);
 buildQuantityBox(document, 1);
 buildQuantityBox(document, 2);
 buildGrids(document);
-const zellweg = setUpGridCursor(document, engine.cellWorking);
+const zellweg = setUpGridCursor(document, rechenweg);
 buildSeparatorSwitch(document, zeige);
 buildCoreNotes(document);
 for (const feld of fenster.querySelectorAll(".eingabe")) keepVisible(feld);
