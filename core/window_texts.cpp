@@ -182,6 +182,12 @@ Seitentexte BeschreibeSeite() {
         {kKernhinweis,
          "Der Rechenkern konnte nicht geladen werden: Die Seite zeigt keine Ergebnisse.", "", ""});
     s.steuertexte.push_back({kNeuLaden, "Neu laden", "", "Die Seite neu laden"});
+    const std::string zellweg = "Rechenweg der gewählten Zelle:";
+    s.steuertexte.push_back({kZellweg, zellweg, OhneDoppelpunkt(zellweg), ""});
+    s.steuertexte.push_back(
+        {kZellwegStart,
+         "Tippen Sie auf eine Zelle oder gehen Sie mit den Pfeiltasten durch ein Gitter.", "", ""});
+    s.steuertexte.push_back({kZellwegLeer, "Diese Zelle hat keinen Rechenweg.", "", ""});
 
     s.tabfolge = Fenster().tabfolge;
     for (const Trennerknopf& knopf : kTrennerknoepfe) {

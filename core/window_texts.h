@@ -105,11 +105,16 @@ const Fenstertexte& Fenster();
 
 // The page's own controls and notes, which the desktop window has not: the switch of the
 // decimal mark, the note while the core loads, the note that it could not be loaded and that
-// note's button, which loads the page anew.
+// note's button, which loads the page anew, and the panel with a cell's working.
 inline constexpr const char* kTrennerwahl = "Trennerwahl";
 inline constexpr const char* kLadehinweis = "Ladehinweis";
 inline constexpr const char* kKernhinweis = "Kernhinweis";
 inline constexpr const char* kNeuLaden = "NeuLaden";
+// The panel with the working of a grid's current cell, its text before any cell is current and
+// its text for a cell without working.
+inline constexpr const char* kZellweg = "Zellweg";
+inline constexpr const char* kZellwegStart = "ZellwegStart";
+inline constexpr const char* kZellwegLeer = "ZellwegLeer";
 
 // A button of the switch and the decimal mark it chooses (one that TrennerOderPunkt keeps).
 struct Trennerknopf {

@@ -13,14 +13,21 @@ function zelle(dokument, art, text, hoehe, bereich) {
   return element;
 }
 
+// The id of cell (col, row) of grid `grid`, which the grid names as its current cell.
+export const cellId = (grid, col, row) => `${grid}-${col}-${row}`;
+
 // Builds each grid's table inside its placeholder (an element with data-gitter="name") within
-// `dokument`; the table is named and described as the core says and is a tab stop.
+// `dokument`; the table is named and described as the core says and is one tab stop, a
+// read-only grid whose current cell (grid_cursor.js) the arrow keys move. The rows below the
+// row labels and the empty corner hold nothing and are hidden from assistive technology.
 export function baueGitter(dokument) {
   for (const { grid, headings, rowHeights } of kLayout.pages) {
     const platz = dokument.querySelector(`[data-gitter="${grid}"]`);
     const tabelle = dokument.createElement("table");
     tabelle.id = grid;
     tabelle.tabIndex = 0;
+    tabelle.setAttribute("role", "grid");
+    tabelle.setAttribute("aria-readonly", "true");
     benenneNach(tabelle, grid);
     // A column is its width and the line after it.
     tabelle.style.setProperty("--spaltenbreite", `${kLayout.columnWidth + 1}px`);
@@ -31,13 +38,17 @@ export function baueGitter(dokument) {
       if (zeile === 0) {
         const ecke = zelle(dokument, "td", "", hoehe);
         ecke.className = "ecke";
+        ecke.setAttribute("aria-hidden", "true");
         reihe.append(ecke);
         for (const titel of headings) reihe.append(zelle(dokument, "th", titel, hoehe, "col"));
         continue;
       }
+      if (zeile > kLayout.rowLabels.length) reihe.setAttribute("aria-hidden", "true");
       reihe.append(zelle(dokument, "th", kLayout.rowLabels[zeile - 1] ?? "", hoehe, "row"));
       for (let spalte = 1; spalte <= headings.length; ++spalte) {
-        reihe.append(zelle(dokument, "td", "", hoehe));
+        const feld = zelle(dokument, "td", "", hoehe);
+        feld.id = cellId(grid, spalte, zeile);
+        reihe.append(feld);
       }
     }
     platz.append(tabelle);

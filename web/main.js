@@ -9,6 +9,7 @@ import {
 } from "./fault_box.js";
 import { kSteuerelemente, richteFokusregelnEin, zeigeSeite } from "./focus_rules.js";
 import { richteUebenEin } from "./exercise_panel.js";
+import { richteAktuelleZelleEin } from "./grid_cursor.js";
 import { baueGitter, beschreibeZelle, setzeZelle } from "./grids.js";
 import { dropKept, playKept, runOrKeep } from "./kept_events.js";
 import { zeichneBilder } from "./pictures.js";
@@ -40,8 +41,9 @@ function setzeSichtbar(name, sichtbar) {
 }
 
 // A cell's working is asked for only when it is wanted: for the cell under the pointer (hovered
-// or tapped) and for the cells of a grid that takes the focus. Any event may change any
-// working, so after each the page forgets them all and asks again for those still wanted.
+// or tapped), for the cells of a grid that takes the focus and for the current cell the panel
+// shows. Any event may change any working, so after each the page forgets them all and asks
+// again for those still wanted.
 const beschrieben = new Set();
 let zeigerzelle = null;
 
@@ -53,9 +55,19 @@ function gitterzelle(element) {
   return istGitter(zelle?.closest("table")) ? zelle : null;
 }
 
+// The workings asked for since the last event, by "grid col row": the panel's cell and a
+// described one are asked for once.
+const gefragt = new Map();
+
+function rechenweg(grid, col, row) {
+  const name = `${grid} ${col} ${row}`;
+  if (!gefragt.has(name)) gefragt.set(name, engine.cellWorking(grid, col, row));
+  return gefragt.get(name);
+}
+
 function beschreibe(zelle) {
   const tabelle = zelle.closest("table");
-  beschreibeZelle(zelle, engine.cellWorking(tabelle.id, zelle.cellIndex, zelle.parentElement.rowIndex));
+  beschreibeZelle(zelle, rechenweg(tabelle.id, zelle.cellIndex, zelle.parentElement.rowIndex));
   beschrieben.add(zelle);
 }
 
@@ -66,8 +78,10 @@ function beschreibeGitter(tabelle) {
 function beschreibeGewuenschte() {
   for (const zelle of beschrieben) beschreibeZelle(zelle, null);
   beschrieben.clear();
+  gefragt.clear();
   if (zeigerzelle) beschreibe(zeigerzelle);
   if (istGitter(document.activeElement)) beschreibeGitter(document.activeElement);
+  zellweg.refresh();
 }
 
 function zeige(antwort) {
@@ -154,6 +168,7 @@ baueFenster(document);
 baueGroessenfeld(document, 1);
 baueGroessenfeld(document, 2);
 baueGitter(document);
+const zellweg = richteAktuelleZelleEin(document, rechenweg);
 baueTrennerwahl(document, zeige);
 baueKernhinweise(document);
 for (const feld of fenster.querySelectorAll(".eingabe")) behalteNurSichtbares(feld);

@@ -19,6 +19,7 @@ const kDateien = [
   "fault_box.js",
   "focus_rules.js",
   "grids.js",
+  "grid_cursor.js",
   "kept_events.js",
   "exercise_panel.js",
   "quantity_box.js",

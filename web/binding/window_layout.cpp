@@ -161,6 +161,13 @@ std::string windowLayoutJson() {
     appendMember(out, "reload", kNeuLaden);
     out += '}';
 
+    appendKey(out, "workingPanel");
+    out += '{';
+    appendMember(out, "panel", kZellweg);
+    appendMember(out, "start", kZellwegStart);
+    appendMember(out, "none", kZellwegLeer);
+    out += '}';
+
     appendKey(out, "tabOrder");
     appendStringArray(out, Seite().tabfolge);
     appendMember(out, "exerciseOpen", kUebenOeffnen);

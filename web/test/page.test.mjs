@@ -49,8 +49,8 @@ describe("accessible names", () => {
     ["tab", "Quotient"],
     ["tabpanel", "Einzelne Größe"], ["tabpanel", "Summe"], ["tabpanel", "Differenz"],
     ["tabpanel", "Produkt"], ["tabpanel", "Quotient"],
-    ["table", "Einzelne Größe"], ["table", "Summe"], ["table", "Differenz"], ["table", "Produkt"],
-    ["table", "Quotient"],
+    ["grid", "Einzelne Größe"], ["grid", "Summe"], ["grid", "Differenz"], ["grid", "Produkt"],
+    ["grid", "Quotient"],
     ["img", "Schaubild: Einzelne Größe"], ["img", "Schaubild: Summe"],
     ["img", "Schaubild: Differenz"], ["img", "Schaubild: Produkt"],
     ["status", "Statusleiste"],
@@ -80,7 +80,7 @@ describe("accessible names", () => {
     const gesehen = new Set(nodes.filter((n) => !n.ignored)
       .map((n) => `${n.role?.value} ${n.name?.value ?? ""}`));
     for (const eintrag of ["textbox 1. Größe: Wert", "radio 2. Größe: manuell",
-      "tablist Ergebnisse", "tab Summe", "table Einzelne Größe", "columnheader Größe 1:",
+      "tablist Ergebnisse", "tab Summe", "grid Einzelne Größe", "columnheader Größe 1:",
       "rowheader Obere Grenze:", "status Statusleiste", "group 1. Größe: Fehlerquelle"]) {
       assert.ok(gesehen.has(eintrag), eintrag);
     }
@@ -109,10 +109,10 @@ describe("accessible names", () => {
 });
 
 describe("result grids", () => {
-  test("each is a table named after its page, with column and row headers", async () => {
+  test("each is a grid named after its page, with column and row headers", async () => {
     const page = await openPage(site);
     for (const { gitter, seite, spalten } of kGitter) {
-      const tabelle = page.getByRole("table", { name: seite, exact: true, includeHidden: true });
+      const tabelle = page.getByRole("grid", { name: seite, exact: true, includeHidden: true });
       const kopf = await tabelle.getByRole("columnheader", { includeHidden: true }).allTextContents();
       const zeilen = await tabelle.getByRole("rowheader", { includeHidden: true }).allTextContents();
       assert.deepEqual(kopf, spalten, gitter);
