@@ -148,6 +148,26 @@ Fenstertexte Beschreibe() {
     f.steuertexte.push_back(
         {kStatusleistenname, "", "Statusleiste", "Hinweise zur Eingabe im dritten Feld"});
 
+    f.arbeitstexte = {
+        {kKopieren, "Kopieren", "Kopieren", ""},
+        {kTabelleKopieren, "Tabelle kopieren", "Tabelle kopieren",
+         "Die Tabelle der gezeigten Seite mit ihren Überschriften kopieren, für eine "
+         "Tabellenkalkulation oder ein Textdokument"},
+        {kRechenwegZeigen, "Rechenweg anzeigen", "Rechenweg anzeigen",
+         "Zahlenstrahl, Rechenweg und zuverlässige Stellen der gezeigten Seite"},
+        {kArbeitsblattDrucken, "Arbeitsblatt drucken …", "Arbeitsblatt drucken",
+         "Eine A4-Seite mit beiden Eingaben, den fünf Tabellen und dem Rechenweg der gezeigten "
+         "Seite"},
+        {kArbeitsblattOhneLoesungen, "Arbeitsblatt ohne Lösungen drucken …",
+         "Arbeitsblatt ohne Lösungen drucken", ""},
+        {kRechenwegtitel, "", "Titel", ""},
+        {kRechenweghinweise, "", "Hinweise zur Eingabe", ""},
+        {kZahlenstrahl, "", "Zahlenstrahl", ""},
+        {kRechenwegschritte, "", "Rechenweg", ""},
+        {kZuverlaessig, "", "Zuverlässige Stellen", ""},
+        {kRechenwegSchliessen, "Schließen", "Rechenweg schließen", ""},
+    };
+
     // The page control, the grids (only the one on the page shown counts), then each quantity:
     // its value field, its kind pair and error field when shown, its source pair.
     f.tabfolge.push_back(kSeitenname);
@@ -172,9 +192,11 @@ const Fenstertexte& Fenster() {
 }
 
 const Steuertext* TexteVon(std::string_view name) {
-    for (const Steuertext& texte : Fenster().steuertexte) {
-        if (texte.name == name) {
-            return &texte;
+    for (const auto* liste : {&Fenster().steuertexte, &Fenster().arbeitstexte}) {
+        for (const Steuertext& texte : *liste) {
+            if (texte.name == name) {
+                return &texte;
+            }
         }
     }
     return nullptr;

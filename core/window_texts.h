@@ -83,6 +83,21 @@ struct Ergebnisblatt {
     std::array<int, kGitterzeilen> zeilenhoehen; // rows 0 to 8
 };
 
+// The working around the grids, which each view offers in its own form (the desktop in each
+// grid's context menu and its Rechenweg window, the page as buttons and a panel), by name: the
+// actions, then the parts of the Rechenweg.
+inline constexpr const char* kKopieren = "acKopieren";
+inline constexpr const char* kTabelleKopieren = "acTabelleKopieren";
+inline constexpr const char* kRechenwegZeigen = "acRechenweg";
+inline constexpr const char* kArbeitsblattDrucken = "acArbeitsblattDrucken";
+inline constexpr const char* kArbeitsblattOhneLoesungen = "acArbeitsblattOhneLoesungen";
+inline constexpr const char* kRechenwegtitel = "Rechenwegtitel";
+inline constexpr const char* kRechenweghinweise = "Rechenweghinweise";
+inline constexpr const char* kZahlenstrahl = "Zahlenstrahl";
+inline constexpr const char* kRechenwegschritte = "Rechenwegschritte";
+inline constexpr const char* kZuverlaessig = "ZuverlaessigeStellen";
+inline constexpr const char* kRechenwegSchliessen = "RechenwegSchliessen";
+
 inline constexpr const char* kFenstername = "Form1";
 inline constexpr const char* kSeitenname = "PageControl1";
 inline constexpr const char* kStatusleistenname = "StatusBar1";
@@ -92,6 +107,10 @@ struct Fenstertexte {
     // Every control that shows a text or has an accessible name, the window first, each
     // container before what it holds.
     std::vector<Steuertext> steuertexte;
+    // The working's actions and the parts of the Rechenweg, by the names above: an action's
+    // text is its caption (with "…" where a dialog follows), its accessible name the caption
+    // without it.
+    std::vector<Steuertext> arbeitstexte;
     std::array<Ergebnisblatt, 5> blaetter; // by Ergebnisgitter
     // Column 0, rows 1 to 7, of every grid: "Größe:", "Absoluter Fehler:", ...
     std::array<std::string, 7> zeilenbeschriftungen;
@@ -103,7 +122,8 @@ struct Fenstertexte {
 // The description; the same object at every call. Cannot fail.
 const Fenstertexte& Fenster();
 
-// The texts of the control named `name`; nothing for a name the description does not hold.
+// The texts of the control or the part of the working named `name`; nothing for a name the
+// description does not hold.
 const Steuertext* TexteVon(std::string_view name);
 
 // How headings and working name quantity `g`: "Größe 1", "Größe 2".

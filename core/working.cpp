@@ -167,6 +167,24 @@ std::string Erklaerungen::Tabellenbeschriftung(Ergebnisgitter gitter) const {
     return text;
 }
 
+Tabellenzeilen Erklaerungen::Tabelle(Ergebnisgitter gitter) const {
+    return Ergebnistabelle(gitter, ergebnisse_[gitter]);
+}
+
+Arbeitsblattinhalt Erklaerungen::Arbeitsblatt(Ergebnisgitter inSicht) const {
+    Arbeitsblattinhalt blatt;
+    blatt.eingaben = {Eingabetext(Groesse::Eins), Eingabetext(Groesse::Zwei)};
+    for (const Ergebnisgitter gitter : kErgebnisgitter) {
+        if (gitter == inSicht) {
+            blatt.inSicht = blatt.tabellen.size();
+        }
+        const Steuertext* reiter = TexteVon(kBlattnamen[std::size_t(gitter)].blatt);
+        blatt.tabellen.push_back({reiter ? reiter->text : "", Tabelle(gitter)});
+    }
+    blatt.seite = Rechenweg(inSicht);
+    return blatt;
+}
+
 std::vector<std::string> LeererRechenweg() {
     std::vector<std::string> zeilen;
     for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "controls/grid_export.h"
+#include "core/window_texts.h"
 #include "working_window.h"
 
 #include <QAction>
@@ -19,6 +20,19 @@ TForm1::Gitterliste TForm1::AlleGitter() const {
              {Ergebnisgitter::Quotient, sgQuotient}}};
 }
 
+namespace {
+
+// The caption of the working's action `name`, or its accessible name, as the core gives it.
+QString Aktionstext(const char* name) {
+    return QString::fromStdString(TexteVon(name)->text);
+}
+
+QString Aktionsname(const char* name) {
+    return QString::fromStdString(TexteVon(name)->zugangsname);
+}
+
+} // namespace
+
 Ergebnisgitter TForm1::GitterInSicht() const {
     for (const auto& [welches, widget] : AlleGitter()) {
         if (PageControl1->currentWidget()->isAncestorOf(widget)) {
@@ -31,14 +45,14 @@ Ergebnisgitter TForm1::GitterInSicht() const {
 // Everything here only reads the core and the grids: no entry handler runs, and the focus that
 // a menu or the Rechenweg window takes leaves and comes back as a popup's or a window's does.
 void TForm1::RichteRechenwegEin() {
-    auto* zeigen = new QAction("Rechenweg anzeigen", this);
+    auto* zeigen = new QAction(Aktionstext(kRechenwegZeigen), this);
     zeigen->setShortcut(Qt::Key_F1);
     connect(zeigen, &QAction::triggered, this, &TForm1::ZeigeRechenweg);
-    auto* drucken = new QAction("Arbeitsblatt drucken …", this);
+    auto* drucken = new QAction(Aktionstext(kArbeitsblattDrucken), this);
     drucken->setShortcut(QKeySequence::Print);
     connect(drucken, &QAction::triggered, this,
             [this] { ArbeitsblattDrucken(Arbeitsblattart::MitLoesungen); });
-    auto* ohneLoesungen = new QAction("Arbeitsblatt ohne Lösungen drucken …", this);
+    auto* ohneLoesungen = new QAction(Aktionstext(kArbeitsblattOhneLoesungen), this);
     ohneLoesungen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(ohneLoesungen, &QAction::triggered, this,
             [this] { ArbeitsblattDrucken(Arbeitsblattart::OhneLoesungen); });
@@ -51,11 +65,11 @@ void TForm1::RichteRechenwegEin() {
         gitter->setDescriber([this, welches = welches](int spalte, int zeile) {
             return QString::fromStdString(kern.Erklaerung().Rechenweg(welches, spalte, zeile));
         });
-        auto* zelle = new QAction("Kopieren", gitter);
+        auto* zelle = new QAction(Aktionstext(kKopieren), gitter);
         zelle->setShortcut(QKeySequence::Copy);
         zelle->setShortcutContext(Qt::WidgetShortcut);
         connect(zelle, &QAction::triggered, gitter, [gitter] { copyCurrentCell(*gitter); });
-        auto* tabelle = new QAction("Tabelle kopieren", gitter);
+        auto* tabelle = new QAction(Aktionstext(kTabelleKopieren), gitter);
         tabelle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         tabelle->setShortcutContext(Qt::WidgetShortcut);
         connect(tabelle, &QAction::triggered, gitter, [this, gitter, welches = welches] {
@@ -93,18 +107,7 @@ void TForm1::AktualisiereRechenweg() {
 }
 
 bool TForm1::DruckeArbeitsblatt(QPrinter& drucker, Arbeitsblattart art) const {
-    Arbeitsblatt blatt;
-    blatt.eingaben = {QString::fromStdString(kern.Erklaerung().Eingabetext(Groesse::Eins)),
-                      QString::fromStdString(kern.Erklaerung().Eingabetext(Groesse::Zwei))};
-    for (const auto& [welches, gitter] : AlleGitter()) {
-        if (welches == GitterInSicht()) {
-            blatt.inSicht = blatt.tabellen.size();
-        }
-        const int seite = PageControl1->indexOf(gitter->parentWidget());
-        blatt.tabellen.push_back({PageControl1->tabText(seite), gridRows(*gitter)});
-    }
-    blatt.seite = kern.Erklaerung().Rechenweg(GitterInSicht());
-    return ZeichneArbeitsblatt(drucker, blatt, art);
+    return ZeichneArbeitsblatt(drucker, kern.Erklaerung().Arbeitsblatt(GitterInSicht()), art);
 }
 
 void TForm1::ArbeitsblattDrucken(Arbeitsblattart art) {
@@ -112,9 +115,8 @@ void TForm1::ArbeitsblattDrucken(Arbeitsblattart art) {
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(art == Arbeitsblattart::MitLoesungen
-                              ? "Arbeitsblatt drucken"
-                              : "Arbeitsblatt ohne Lösungen drucken");
+    dialog.setWindowTitle(Aktionsname(
+        art == Arbeitsblattart::MitLoesungen ? kArbeitsblattDrucken : kArbeitsblattOhneLoesungen));
     if (dialog.exec() == QDialog::Accepted) {
         DruckeArbeitsblatt(drucker, art);
     }

@@ -35,6 +35,10 @@ QFont Schrift(double punkte, bool fett = false) {
     return schrift;
 }
 
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 QFont Fett(QFont schrift) {
     schrift.setBold(true);
     return schrift;
@@ -95,8 +99,8 @@ public:
     }
 
     // The heading and the entries on the left, the grid beside them on the right.
-    void KopfMitTabelle(const QString& titel, const QStringList& eingaben, const Tabelle& tabelle,
-                        bool zahlen) {
+    void KopfMitTabelle(const QString& titel, const QStringList& eingaben,
+                        const Blatttabelle& tabelle, bool zahlen) {
         const QFont schrift = Tabellenschrift();
         const std::vector<double> spalten = Spaltenbreiten(tabelle, schrift);
         const double tabellenbreite = Summe(spalten);
@@ -123,7 +127,7 @@ public:
     }
 
     // A grid across the full width, its columns widened alike.
-    void BreiteTabelle(const Tabelle& tabelle, bool zahlen) {
+    void BreiteTabelle(const Blatttabelle& tabelle, bool zahlen) {
         const QFont schrift = Tabellenschrift();
         std::vector<double> spalten = Spaltenbreiten(tabelle, schrift);
         const double natuerlich = Summe(spalten);
@@ -215,19 +219,18 @@ private:
 
     // Headings, labels and the title in the corner cell are bold, the figures not; a cell keeps
     // a character's width free on either side of its text.
-    std::vector<double> Spaltenbreiten(const Tabelle& tabelle, const QFont& schrift) const {
+    std::vector<double> Spaltenbreiten(const Blatttabelle& tabelle, const QFont& schrift) const {
         const QFontMetricsF masse(schrift, painter_.device());
         const QFontMetricsF fett(Fett(schrift), painter_.device());
-        std::vector<double> spalten(1, fett.horizontalAdvance(tabelle.titel) +
+        std::vector<double> spalten(1, fett.horizontalAdvance(Text(tabelle.titel)) +
                                            2 * fett.averageCharWidth());
-        for (qsizetype z = 0; z < tabelle.zeilen.size(); ++z) {
-            const QStringList& zeile = tabelle.zeilen[z];
-            spalten.resize(std::max(spalten.size(), std::size_t(zeile.size())), 0);
-            for (qsizetype s = 0; s < zeile.size(); ++s) {
+        for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
+            const std::vector<std::string>& zeile = tabelle.zeilen[z];
+            spalten.resize(std::max(spalten.size(), zeile.size()), 0);
+            for (std::size_t s = 0; s < zeile.size(); ++s) {
                 const QFontMetricsF& m = z == 0 || s == 0 ? fett : masse;
-                spalten[std::size_t(s)] =
-                    std::max(spalten[std::size_t(s)],
-                             m.horizontalAdvance(zeile[s]) + 2 * m.averageCharWidth());
+                spalten[s] = std::max(spalten[s], m.horizontalAdvance(Text(zeile[s])) +
+                                                      2 * m.averageCharWidth());
             }
         }
         return spalten;
@@ -241,13 +244,13 @@ private:
         return summe;
     }
 
-    double TabellenHoehe(const Tabelle& tabelle, const QFont& schrift) const {
+    double TabellenHoehe(const Blatttabelle& tabelle, const QFont& schrift) const {
         return double(tabelle.zeilen.size()) * Zeile(schrift) * kZeilenhoeheTabelle;
     }
 
     // One grid with its title in the corner cell; without `zahlen` its figure cells stay empty.
-    void ZeichneTabelle(const Tabelle& tabelle, QPointF oben, const std::vector<double>& spalten,
-                        const QFont& schrift, bool zahlen) {
+    void ZeichneTabelle(const Blatttabelle& tabelle, QPointF oben,
+                        const std::vector<double>& spalten, const QFont& schrift, bool zahlen) {
         const QFont fett = Fett(schrift);
         const QFontMetricsF masse(schrift, painter_.device());
         const double zeile = masse.height() * kZeilenhoeheTabelle;
@@ -255,19 +258,19 @@ private:
         const QPen stift = painter_.pen();
         painter_.setPen(QPen(stift.color(), 0));
         double y = oben.y();
-        for (qsizetype z = 0; z < tabelle.zeilen.size(); ++z) {
+        for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
             double x = oben.x();
-            for (qsizetype s = 0; s < tabelle.zeilen[z].size(); ++s) {
-                const QRectF zelle(x, y, spalten[std::size_t(s)], zeile);
+            for (std::size_t s = 0; s < tabelle.zeilen[z].size(); ++s) {
+                const QRectF zelle(x, y, spalten[s], zeile);
                 const bool kopf = z == 0 || s == 0;
-                const QString text = z == 0 && s == 0 ? tabelle.titel
-                                     : kopf || zahlen ? tabelle.zeilen[z][s]
+                const QString text = z == 0 && s == 0 ? Text(tabelle.titel)
+                                     : kopf || zahlen ? Text(tabelle.zeilen[z][s])
                                                       : QString();
                 painter_.setFont(kopf ? fett : schrift);
                 painter_.drawRect(zelle);
                 painter_.drawText(zelle.adjusted(rand, 0, -rand, 0),
                                   Qt::AlignLeft | Qt::AlignVCenter, text);
-                x += spalten[std::size_t(s)];
+                x += spalten[s];
             }
             y += zeile;
         }
@@ -284,12 +287,13 @@ private:
 
 // One page of the worksheet; without `loesungen` the pupil's, with the figure cells of the page
 // in view empty and gaps for its working.
-void Gestalte(Blatt& blatt, const Arbeitsblatt& inhalt, bool loesungen) {
+void Gestalte(Blatt& blatt, const Arbeitsblattinhalt& inhalt, bool loesungen) {
     blatt.Kopfzeile();
+    const QStringList eingaben = {Text(inhalt.eingaben[0]), Text(inhalt.eingaben[1])};
     for (std::size_t i = 0; i < inhalt.tabellen.size(); ++i) {
         const bool zahlen = loesungen || i != inhalt.inSicht;
         if (i == 0) {
-            blatt.KopfMitTabelle(kArbeitsblattTitel, inhalt.eingaben, inhalt.tabellen[i], zahlen);
+            blatt.KopfMitTabelle(kArbeitsblattTitel, eingaben, inhalt.tabellen[i], zahlen);
         } else {
             blatt.BreiteTabelle(inhalt.tabellen[i], zahlen);
         }
@@ -313,7 +317,7 @@ void Gestalte(Blatt& blatt, const Arbeitsblatt& inhalt, bool loesungen) {
 }
 
 // The largest scale, from 1 up, at which the filled page fits one page; 1 when none does.
-double Massstab(QPainter& painter, const QRectF& flaeche, const Arbeitsblatt& inhalt) {
+double Massstab(QPainter& painter, const QRectF& flaeche, const Arbeitsblattinhalt& inhalt) {
     const auto passt = [&](double massstab) {
         Blatt probe(painter, nullptr, flaeche, massstab);
         Gestalte(probe, inhalt, true);
@@ -336,7 +340,7 @@ double Massstab(QPainter& painter, const QRectF& flaeche, const Arbeitsblatt& in
 
 } // namespace
 
-bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt, Arbeitsblattart art) {
+bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblattinhalt& blatt, Arbeitsblattart art) {
     QPainter painter;
     if (!painter.begin(&drucker)) {
         return false;

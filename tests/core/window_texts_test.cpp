@@ -24,6 +24,33 @@ TEST(WindowTexts, EveryControlHasANameOfItsOwn) {
     EXPECT_EQ(TexteVon("Panel2"), nullptr);
 }
 
+// The working's actions and the Rechenweg's parts are found by name beside the controls, each
+// name once; an action has a caption, and its accessible name is the caption without "…".
+TEST(WindowTexts, TheWorkingsActionsAndPartsHaveNamesAndTexts) {
+    std::set<std::string> namen;
+    for (const Steuertext& texte : Fenster().steuertexte)
+        namen.insert(texte.name);
+    for (const Steuertext& texte : Fenster().arbeitstexte) {
+        EXPECT_TRUE(namen.insert(texte.name).second) << texte.name;
+        EXPECT_EQ(TexteVon(texte.name), &texte);
+        EXPECT_FALSE(texte.zugangsname.empty()) << texte.name;
+    }
+    for (const char* aktion : {kKopieren, kTabelleKopieren, kRechenwegZeigen, kArbeitsblattDrucken,
+                               kArbeitsblattOhneLoesungen}) {
+        const Steuertext* texte = TexteVon(aktion);
+        ASSERT_NE(texte, nullptr) << aktion;
+        std::string ohne = texte->text;
+        if (ohne.ends_with(" …"))
+            ohne.erase(ohne.size() - std::string(" …").size());
+        EXPECT_EQ(texte->zugangsname, ohne) << aktion;
+    }
+    EXPECT_EQ(TexteVon(kRechenwegZeigen)->text, "Rechenweg anzeigen");
+    EXPECT_EQ(TexteVon(kArbeitsblattDrucken)->text, "Arbeitsblatt drucken …");
+    for (const char* teil : {kRechenwegtitel, kRechenweghinweise, kZahlenstrahl, kRechenwegschritte,
+                             kZuverlaessig, kRechenwegSchliessen})
+        EXPECT_NE(TexteVon(teil), nullptr) << teil;
+}
+
 TEST(WindowTexts, ButtonsAreFoundByTheirNamesAndTheErrorControlsByTheFlagsThatShowThem) {
     for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
         const Groessenbedienung& b = kGroessenbedienung[std::size_t(g)];
