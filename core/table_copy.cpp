@@ -20,19 +20,11 @@ Tabellenzeilen LiesTabelle(int spalten, int zeilen,
 }
 
 Tabellenzeilen Ergebnistabelle(Ergebnisgitter gitter, const Zellen& zellen) {
-    const Fenstertexte& fenster = Fenster();
-    const Ergebnisblatt& blatt = fenster.blaetter[std::size_t(gitter)];
     return LiesTabelle(Spaltenzahl(gitter), kGitterzeilen, [&](int spalte, int zeile) {
         if (zeile == 0) {
-            return spalte == 0 ? std::string() : blatt.ueberschriften[std::size_t(spalte - 1)];
+            return Spaltenueberschrift(gitter, spalte);
         }
-        if (spalte == 0) {
-            const std::size_t beschriftung = std::size_t(zeile - 1);
-            return beschriftung < fenster.zeilenbeschriftungen.size()
-                       ? fenster.zeilenbeschriftungen[beschriftung]
-                       : std::string();
-        }
-        return zellen.Lies(spalte, zeile);
+        return spalte == 0 ? Zeilenbeschriftung(zeile) : zellen.Lies(spalte, zeile);
     });
 }
 

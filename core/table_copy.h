@@ -20,8 +20,9 @@ Tabellenzeilen LiesTabelle(int spalten, int zeilen,
                            const std::function<std::string(int, int)>& zelle);
 
 // The rows of result grid `gitter` as the window shows it with the figure cells `zellen`: the
-// column headings in row 0 beside an empty corner, the row labels in column 0 (Fenster()), the
-// figures beside them; LiesTabelle of its kGitterzeilen rows, so the empty row 8 is left out.
+// column headings in row 0 beside an empty corner, the row labels in column 0 (as Fenster() has
+// them), the figures beside them; LiesTabelle of its kGitterzeilen rows, so the empty row 8 is left
+// out.
 Tabellenzeilen Ergebnistabelle(Ergebnisgitter gitter, const Zellen& zellen);
 
 // The rows as tab-separated lines, each ended by a line break.

@@ -110,11 +110,7 @@ void BeschrifteGroesse(Groesse g, std::vector<Steuertext>& texte) {
 Ergebnisblatt Blatt(Ergebnisgitter gitter) {
     Ergebnisblatt blatt{kBlattnamen[std::size_t(gitter)], {}, kZeilenhoehen[std::size_t(gitter)]};
     for (int spalte = 1; spalte < Spaltenzahl(gitter); ++spalte) {
-        blatt.ueberschriften.push_back(
-            (spalte == kSpalteKombination
-                 ? Ergebnisname(gitter)
-                 : Groessenname(spalte == 1 ? Groesse::Eins : Groesse::Zwei)) +
-            ':');
+        blatt.ueberschriften.push_back(Spaltenueberschrift(gitter, spalte));
     }
     return blatt;
 }
@@ -125,7 +121,7 @@ Fenstertexte Beschreibe() {
         f.blaetter[std::size_t(gitter)] = Blatt(gitter);
     }
     for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
-        f.zeilenbeschriftungen[std::size_t(zeile - 1)] = BenenneFigur(zeile) + ':';
+        f.zeilenbeschriftungen[std::size_t(zeile - 1)] = Zeilenbeschriftung(zeile);
     }
 
     f.steuertexte.push_back({kFenstername, "Tovalin", "", ""});
@@ -136,7 +132,7 @@ Fenstertexte Beschreibe() {
     const std::string zeilen = Aufzaehlung(f.zeilenbeschriftungen);
     for (Ergebnisgitter gitter : kErgebnisgitter) {
         const Ergebnisblatt& blatt = f.blaetter[std::size_t(gitter)];
-        const std::string titel = kBlatttitel[std::size_t(gitter)];
+        const std::string titel = Blatttitel(gitter);
         f.steuertexte.push_back({blatt.namen.blatt, titel, titel, ""});
         f.steuertexte.push_back(
             {blatt.namen.gitter, "", titel,
@@ -202,6 +198,15 @@ const Steuertext* TexteVon(std::string_view name) {
     return nullptr;
 }
 
+std::string_view TastenVon(std::string_view aktion) {
+    for (const Tastenkuerzel& kuerzel : kTastenkuerzel) {
+        if (aktion == kuerzel.aktion) {
+            return kuerzel.tasten;
+        }
+    }
+    return "";
+}
+
 std::string Groessenname(Groesse g) {
     return "Größe " + std::to_string(Spalte(g));
 }
@@ -209,6 +214,26 @@ std::string Groessenname(Groesse g) {
 std::string Ergebnisname(Ergebnisgitter gitter) {
     return gitter == Ergebnisgitter::Einzeln ? Groessenname(Groesse::Eins)
                                              : kBlatttitel[std::size_t(gitter)];
+}
+
+std::string Blatttitel(Ergebnisgitter gitter) {
+    return kBlatttitel[std::size_t(gitter)];
+}
+
+std::string Spaltenueberschrift(Ergebnisgitter gitter, int spalte) {
+    if (spalte < 1 || spalte >= Spaltenzahl(gitter)) {
+        return "";
+    }
+    return (spalte == kSpalteKombination
+                ? Ergebnisname(gitter)
+                : Groessenname(spalte == 1 ? Groesse::Eins : Groesse::Zwei)) +
+           ':';
+}
+
+std::string Zeilenbeschriftung(int zeile) {
+    return zeile >= kZeileWert && zeile <= kZeileSchwankungsbreiteProzent
+               ? BenenneFigur(zeile) + ':'
+               : "";
 }
 
 bool AmStartGewaehlt(Groesse g, Optionsknopf knopf) {

@@ -98,6 +98,23 @@ inline constexpr const char* kRechenwegschritte = "Rechenwegschritte";
 inline constexpr const char* kZuverlaessig = "ZuverlaessigeStellen";
 inline constexpr const char* kRechenwegSchliessen = "RechenwegSchliessen";
 
+// The keys of the working's actions, as Qt's portable text writes them ("Ctrl+Shift+C"): the
+// cell's and the table's copy in a grid, the others anywhere in the window.
+struct Tastenkuerzel {
+    const char* aktion;
+    const char* tasten;
+};
+inline constexpr std::array<Tastenkuerzel, 5> kTastenkuerzel = {{
+    {kKopieren, "Ctrl+C"},
+    {kTabelleKopieren, "Ctrl+Shift+C"},
+    {kRechenwegZeigen, "F1"},
+    {kArbeitsblattDrucken, "Ctrl+P"},
+    {kArbeitsblattOhneLoesungen, "Ctrl+Shift+P"},
+}};
+
+// The keys of the working's action `aktion`; "" for any other name.
+std::string_view TastenVon(std::string_view aktion);
+
 inline constexpr const char* kFenstername = "Form1";
 inline constexpr const char* kSeitenname = "PageControl1";
 inline constexpr const char* kStatusleistenname = "StatusBar1";
@@ -132,6 +149,15 @@ std::string Groessenname(Groesse g);
 // How headings and working name the result of `gitter`: "Größe 1" for Einzeln, else the
 // combination: "Summe", "Differenz", "Produkt", "Quotient".
 std::string Ergebnisname(Ergebnisgitter gitter);
+
+// The parts of Fenster() that a view also needs one by one, without the whole description: the
+// tab caption of the page of `gitter` ("Einzelne Größe", "Summe", ...); the heading of its
+// column `spalte` (1 to Spaltenzahl - 1: "Größe 1:", "Größe 2:", "Summe:"), "" for any other
+// column; the label of row `zeile` (1 to 7: "Größe:", ..., "Schwankungsbreite in %:"), "" for any
+// other row.
+std::string Blatttitel(Ergebnisgitter gitter);
+std::string Spaltenueberschrift(Ergebnisgitter gitter, int spalte);
+std::string Zeilenbeschriftung(int zeile);
 
 // Whether `knopf` of quantity `g` is selected at start: as the core starts (Fensterkern).
 bool AmStartGewaehlt(Groesse g, Optionsknopf knopf);

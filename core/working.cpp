@@ -178,8 +178,7 @@ Arbeitsblattinhalt Erklaerungen::Arbeitsblatt(Ergebnisgitter inSicht) const {
         if (gitter == inSicht) {
             blatt.inSicht = blatt.tabellen.size();
         }
-        const Steuertext* reiter = TexteVon(kBlattnamen[std::size_t(gitter)].blatt);
-        blatt.tabellen.push_back({reiter ? reiter->text : "", Tabelle(gitter)});
+        blatt.tabellen.push_back({Blatttitel(gitter), Tabelle(gitter)});
     }
     blatt.seite = Rechenweg(inSicht);
     return blatt;

@@ -31,6 +31,12 @@ QString Aktionsname(const char* name) {
     return QString::fromStdString(TexteVon(name)->zugangsname);
 }
 
+QKeySequence Tasten(const char* name) {
+    const std::string_view tasten = TastenVon(name);
+    return QKeySequence::fromString(QString::fromUtf8(tasten.data(), qsizetype(tasten.size())),
+                                    QKeySequence::PortableText);
+}
+
 } // namespace
 
 Ergebnisgitter TForm1::GitterInSicht() const {
@@ -46,14 +52,14 @@ Ergebnisgitter TForm1::GitterInSicht() const {
 // a menu or the Rechenweg window takes leaves and comes back as a popup's or a window's does.
 void TForm1::RichteRechenwegEin() {
     auto* zeigen = new QAction(Aktionstext(kRechenwegZeigen), this);
-    zeigen->setShortcut(Qt::Key_F1);
+    zeigen->setShortcut(Tasten(kRechenwegZeigen));
     connect(zeigen, &QAction::triggered, this, &TForm1::ZeigeRechenweg);
     auto* drucken = new QAction(Aktionstext(kArbeitsblattDrucken), this);
-    drucken->setShortcut(QKeySequence::Print);
+    drucken->setShortcut(Tasten(kArbeitsblattDrucken));
     connect(drucken, &QAction::triggered, this,
             [this] { ArbeitsblattDrucken(Arbeitsblattart::MitLoesungen); });
     auto* ohneLoesungen = new QAction(Aktionstext(kArbeitsblattOhneLoesungen), this);
-    ohneLoesungen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    ohneLoesungen->setShortcut(Tasten(kArbeitsblattOhneLoesungen));
     connect(ohneLoesungen, &QAction::triggered, this,
             [this] { ArbeitsblattDrucken(Arbeitsblattart::OhneLoesungen); });
     addActions({zeigen, drucken, ohneLoesungen});
@@ -66,11 +72,11 @@ void TForm1::RichteRechenwegEin() {
             return QString::fromStdString(kern.Erklaerung().Rechenweg(welches, spalte, zeile));
         });
         auto* zelle = new QAction(Aktionstext(kKopieren), gitter);
-        zelle->setShortcut(QKeySequence::Copy);
+        zelle->setShortcut(Tasten(kKopieren));
         zelle->setShortcutContext(Qt::WidgetShortcut);
         connect(zelle, &QAction::triggered, gitter, [gitter] { copyCurrentCell(*gitter); });
         auto* tabelle = new QAction(Aktionstext(kTabelleKopieren), gitter);
-        tabelle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        tabelle->setShortcut(Tasten(kTabelleKopieren));
         tabelle->setShortcutContext(Qt::WidgetShortcut);
         connect(tabelle, &QAction::triggered, gitter, [this, gitter, welches = welches] {
             copyGrid(*gitter,

@@ -24,6 +24,27 @@ TEST(WindowTexts, EveryControlHasANameOfItsOwn) {
     EXPECT_EQ(TexteVon("Panel2"), nullptr);
 }
 
+// A view that needs a heading or label alone gets the one that Fenster() holds.
+TEST(WindowTexts, HeadingsLabelsAndTabCaptionsOneByOne) {
+    const Fenstertexte& f = Fenster();
+    for (const Ergebnisgitter gitter : kErgebnisgitter) {
+        const Ergebnisblatt& blatt = f.blaetter[std::size_t(gitter)];
+        EXPECT_EQ(Blatttitel(gitter), TexteVon(blatt.namen.blatt)->text);
+        ASSERT_EQ(blatt.ueberschriften.size(), std::size_t(Spaltenzahl(gitter) - 1));
+        for (int spalte = 1; spalte < Spaltenzahl(gitter); ++spalte)
+            EXPECT_EQ(Spaltenueberschrift(gitter, spalte),
+                      blatt.ueberschriften[std::size_t(spalte - 1)]);
+        EXPECT_EQ(Spaltenueberschrift(gitter, 0), "");
+        EXPECT_EQ(Spaltenueberschrift(gitter, Spaltenzahl(gitter)), "");
+    }
+    EXPECT_EQ(Spaltenueberschrift(Ergebnisgitter::Quotient, 3), "Quotient:");
+    for (int zeile = 1; zeile <= 7; ++zeile)
+        EXPECT_EQ(Zeilenbeschriftung(zeile), f.zeilenbeschriftungen[std::size_t(zeile - 1)]);
+    EXPECT_EQ(Zeilenbeschriftung(4), "Obere Grenze:");
+    EXPECT_EQ(Zeilenbeschriftung(0), "");
+    EXPECT_EQ(Zeilenbeschriftung(8), "");
+}
+
 // The working's actions and the Rechenweg's parts are found by name beside the controls, each
 // name once; an action has a caption, and its accessible name is the caption without "…".
 TEST(WindowTexts, TheWorkingsActionsAndPartsHaveNamesAndTexts) {
@@ -46,6 +67,10 @@ TEST(WindowTexts, TheWorkingsActionsAndPartsHaveNamesAndTexts) {
     }
     EXPECT_EQ(TexteVon(kRechenwegZeigen)->text, "Rechenweg anzeigen");
     EXPECT_EQ(TexteVon(kArbeitsblattDrucken)->text, "Arbeitsblatt drucken …");
+    EXPECT_EQ(TastenVon(kRechenwegZeigen), "F1");
+    EXPECT_EQ(TastenVon(kTabelleKopieren), "Ctrl+Shift+C");
+    EXPECT_EQ(TastenVon(kArbeitsblattDrucken), "Ctrl+P");
+    EXPECT_EQ(TastenVon(kZahlenstrahl), "");
     for (const char* teil : {kRechenwegtitel, kRechenweghinweise, kZahlenstrahl, kRechenwegschritte,
                              kZuverlaessig, kRechenwegSchliessen})
         EXPECT_NE(TexteVon(teil), nullptr) << teil;
