@@ -6,13 +6,21 @@
 //   entered                          an entry field gains the focus
 //   left <1|2> <value> <error>       the focus leaves a field of that quantity
 //   radio <button> <value> <error>   a radio button becomes selected ("rbMan1", ...)
-// Prints one line per event (every line but reset): the answer as JSON (engine_session.h). Exit
-// code 1 with a message for a line it cannot read.
+// and the requests that read the core's working (working_json.h):
+//   working <grid> <value 1> <error 1> <value 2> <error 2>   the Rechenweg of a page
+//   numberline <grid> <width> <line> <widths>   its number line; widths separated by blanks
+//   table <grid>                     the grid as the clipboard takes it
+//   worksheet <grid>                 the worksheet with that page in view
+// Prints one line per event and request (every line but reset): the answer as JSON
+// (engine_session.h, working_json.h). Exit code 1 with a message for a line it cannot read.
 
 #include "engine_session.h"
+#include "working_json.h"
 
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +35,43 @@ std::vector<std::string> fields(const std::string& line) {
             out.back() += c;
     }
     return out;
+}
+
+// The numbers of `text`, separated by blanks; nothing when one cannot be read.
+std::optional<std::vector<double>> numbers(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<double> out;
+    for (std::string word; in >> word;) {
+        std::size_t read = 0;
+        try {
+            out.push_back(std::stod(word, &read));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (read != word.size())
+            return std::nullopt;
+    }
+    return out;
+}
+
+// The answer to a request of the working, or nothing for a line that is none.
+std::optional<std::string> request(const EngineSession& session,
+                                   const std::vector<std::string>& f) {
+    const Fensterkern& core = session.core();
+    if (f[0] == "working" && f.size() == 6)
+        return workingJson(core, f[1], {{{f[2], f[3]}, {f[4], f[5]}}});
+    if (f[0] == "numberline" && f.size() == 5) {
+        const auto frame = numbers(f[2] + ' ' + f[3]);
+        const auto widths = numbers(f[4]);
+        if (!frame || frame->size() != 2 || !widths)
+            return std::nullopt;
+        return numberLineJson(core, f[1], (*frame)[0], (*frame)[1], *widths);
+    }
+    if (f[0] == "table" && f.size() == 2)
+        return tableCopyJson(core, f[1]);
+    if (f[0] == "worksheet" && f.size() == 2)
+        return worksheetJson(core, f[1]);
+    return std::nullopt;
 }
 
 } // namespace
@@ -47,6 +92,8 @@ int main() {
             std::cout << session->fieldLeft(f[1][0] - '0', f[2], f[3]) << '\n';
         } else if (f[0] == "radio" && f.size() == 4) {
             std::cout << session->radioSelected(f[1], f[2], f[3]) << '\n';
+        } else if (const std::optional<std::string> answer = request(*session, f)) {
+            std::cout << *answer << '\n';
         } else {
             std::cerr << "core_driver: line " << number << " unreadable: " << line << '\n';
             return 1;

@@ -36,6 +36,9 @@ public:
     // earlier ones; rgb as a number 0xRRGGBB.
     static std::string pictures();
 
+    // The core in its state now, for the answers that only read it (working_json.h).
+    const Fensterkern& core() const { return core_; }
+
 private:
     std::string answer(const Antwort& antwort) const;
 

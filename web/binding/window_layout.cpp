@@ -81,15 +81,35 @@ std::string windowLayoutJson() {
 
     appendKey(out, "texts");
     out += '{';
-    for (const Steuertext& texte : f.steuertexte) {
-        appendKey(out, texte.name);
-        out += '{';
-        appendMember(out, "text", texte.text);
-        appendMember(out, "name", texte.zugangsname);
-        appendMember(out, "description", texte.beschreibung);
-        out += '}';
+    for (const auto* list : {&f.steuertexte, &f.arbeitstexte}) {
+        for (const Steuertext& texte : *list) {
+            appendKey(out, texte.name);
+            out += '{';
+            appendMember(out, "text", texte.text);
+            appendMember(out, "name", texte.zugangsname);
+            appendMember(out, "description", texte.beschreibung);
+            out += '}';
+        }
     }
     out += '}';
+
+    appendKey(out, "working");
+    out += '{';
+    const std::pair<const char*, const char*> working[] = {
+        {"show", kRechenwegZeigen},      {"copyTable", kTabelleKopieren},
+        {"print", kArbeitsblattDrucken}, {"title", kRechenwegtitel},
+        {"hints", kRechenweghinweise},   {"numberLine", kZahlenstrahl},
+        {"steps", kRechenwegschritte},   {"reliable", kZuverlaessig},
+        {"close", kRechenwegSchliessen}};
+    for (const auto& [key, name] : working)
+        appendMember(out, key, name);
+    appendKey(out, "keys");
+    out += '{';
+    for (const auto& [key, name] : working) {
+        if (!TastenVon(name).empty())
+            appendMember(out, key, TastenVon(name));
+    }
+    out += "}}";
 
     appendKey(out, "quantities");
     out += '[';
