@@ -3,6 +3,7 @@
 // plain object engine.js describes, each cell with its working (the tooltip of the desktop).
 
 import { coreRules } from "./core_rules.js";
+import { coreWorking } from "./working_core.js";
 
 // Gives the binding once the core is compiled; rejects when the loader or the .wasm cannot be
 // fetched or compiled (the loader is imported here, not above, so that the page can say so).
@@ -30,5 +31,7 @@ export async function loadCoreEngine(options = {}) {
     pictures: () => JSON.parse(bilder()),
     // The rules of the entry fields and the fault box (core_rules.js).
     rules: coreRules(kern),
+    // The working around the grids (working_core.js).
+    working: coreWorking(kern),
   };
 }

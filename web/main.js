@@ -15,6 +15,7 @@ import { buildQuantityBox } from "./quantity_box.js";
 import { connectVisibleRule, keepVisible } from "./visible_entry.js";
 import { kLayout } from "./window_layout.js";
 import { buildWindow } from "./window_markup.js";
+import { buildWorking, connectWorking, showWorking } from "./working_panel.js";
 
 const fenster = document.getElementById(kLayout.window);
 const hinweisfeld = document.getElementById("Hinweisfeld");
@@ -45,6 +46,7 @@ function zeige(antwort) {
   if (typeof antwort.status === "string") hinweisfeld.textContent = antwort.status;
   for (const [name, sichtbar] of Object.entries(antwort.visibility ?? {})) setzeSichtbar(name, sichtbar);
   if (antwort.fault) reportFault(antwort.fault);
+  showWorking();
 }
 
 function verlasse(element) {
@@ -107,6 +109,7 @@ buildWindow(document);
 buildQuantityBox(document, 1);
 buildQuantityBox(document, 2);
 buildGrids(document);
+buildWorking(document);
 for (const feld of fenster.querySelectorAll(".eingabe")) keepVisible(feld);
 // The first page is shown at start, and its tab has the focus, as in the desktop window.
 const start = document.querySelector('#Reiter [role="tab"]');
@@ -127,6 +130,7 @@ loadCoreEngine().then((kern) => {
   connectVisibleRule(kern.rules.visibleText);
   connectFaultBox(kern.rules);
   engine.connectEngine(kern);
+  connectWorking(kern.working);
   // For bench/web: the page takes entries from here on.
   performance.mark("tovalin-bereit");
 }, (fehler) => {

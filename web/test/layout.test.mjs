@@ -157,9 +157,14 @@ describe("fits every screen", () => {
           });
         });
         const masse = await messe();
+        // The working's three buttons are among them; the Rechenweg's close button shows once it
+        // is open.
+        await drueckeAuf(page, groesse, "#acRechenweg");
+        masse.push(...(await messe()).filter(({ name }) => name === "RechenwegSchliessen"));
+        await drueckeAuf(page, groesse, "#RechenwegSchliessen");
         await oeffneFehlerfenster(page, groesse);
         masse.push(...(await messe()).filter(({ name }) => name === "FehlerOK"));
-        assert.equal(masse.length, 5 + 4 + 8 + 1, masse.map(({ name }) => name).join(" "));
+        assert.equal(masse.length, 5 + 4 + 8 + 3 + 1 + 1, masse.map(({ name }) => name).join(" "));
         for (const { name, breite, hoehe, fehler } of masse) {
           assert.ok(breite >= 24 && hoehe >= 24, `${name}: ${breite} x ${hoehe}`);
           assert.deepEqual(fehler, [], name);
