@@ -207,13 +207,12 @@ describe("the Rechenweg panel", () => {
           fenster: roll.scrollWidth <= roll.clientWidth,
           kleinste: Math.min(...texte.map(groesse)) };
       });
-      assert.deepEqual({ ...lage, kleinste: undefined }, { titel: true, schliessen: true, strahl: true,
-        seite: true, fenster: true, kleinste: undefined });
-      if (groesse.touch) assert.ok(lage.kleinste >= 16, `text of ${lage.kleinste} pixels`);
+      const { kleinste, ...imBild } = lage;
+      assert.deepEqual(imBild, { titel: true, schliessen: true, strahl: true, seite: true, fenster: true });
+      if (groesse.touch) assert.ok(kleinste >= 16, `text of ${kleinste} pixels`);
       // The close button is a target of 24 x 24 at least, 44 high on a touch screen.
       const zu = await page.locator("#RechenwegSchliessen").boundingBox();
       assert.ok(zu.width >= 24 && zu.height >= (groesse.touch ? 44 : 24), `${zu.width} x ${zu.height}`);
-      await page.screenshot({ path: join(tmpdir(), `tovalin-rechenweg-${groesse.width}.png`) });
       await druecke("#RechenwegSchliessen");
       assert.equal(await page.locator("#Rechenweg").isVisible(), false);
       await context.close();
@@ -345,7 +344,6 @@ describe("Arbeitsblatt drucken", () => {
       const rand = (15 / 25.4) * 72 * 2;
       assert.ok(tinte.links >= rand - 1 && tinte.oben >= rand - 1 &&
         tinte.rechts <= 595 * 2 - rand + 1 && tinte.unten <= 842 * 2 - rand + 1, JSON.stringify(tinte));
-      programm("pdftoppm", ["-r", "100", "-png", "-singlefile", pdf, join(tmpdir(), "tovalin-arbeitsblatt")]);
     } finally {
       await rm(ordner, { recursive: true, force: true });
     }
