@@ -17,6 +17,7 @@ import { baueTrennerwahl, verbindeTrennerregel, trennerZumKern } from "./separat
 import { verbindeSichtbarkeitsregel, behalteNurSichtbares } from "./visible_entry.js";
 import { kLayout } from "./window_layout.js";
 import { baueFenster } from "./window_markup.js";
+import { baueRechenwegteile, verbindeRechenweg, zeigeRechenweg } from "./working_panel.js";
 
 const fenster = document.getElementById(kLayout.window);
 const hinweisfeld = document.getElementById("Hinweisfeld");
@@ -77,6 +78,7 @@ function zeige(antwort) {
   if (typeof antwort.status === "string") hinweisfeld.textContent = antwort.status;
   for (const [name, sichtbar] of Object.entries(antwort.visibility ?? {})) setzeSichtbar(name, sichtbar);
   if (antwort.fault) meldeFehler(antwort.fault);
+  zeigeRechenweg();
 }
 
 // Each event reaches the core through runOrKeep, with its texts as they stand now.
@@ -156,6 +158,7 @@ baueGroessenfeld(document, 2);
 baueGitter(document);
 baueTrennerwahl(document, zeige);
 baueKernhinweise(document);
+baueRechenwegteile(document);
 for (const feld of fenster.querySelectorAll(".eingabe")) behalteNurSichtbares(feld);
 // The first page is shown at start, and its tab has the focus, as in the desktop window.
 const start = document.querySelector('#Reiter [role="tab"]');
@@ -184,6 +187,7 @@ withDeadline(engine.loadCore(), kLadefrist).then((kern) => {
   engine.connectEngine(kern);
   zeichneBilder(document, engine.pictures());
   beschreibeGewuenschte();
+  verbindeRechenweg(kern.working);
   // For bench/web: the page takes entries from here on.
   performance.mark("tovalin-bereit");
 }, (fehler) => {
