@@ -110,11 +110,7 @@ void BeschrifteGroesse(Groesse g, std::vector<Steuertext>& texte) {
 Ergebnisblatt Blatt(Ergebnisgitter gitter) {
     Ergebnisblatt blatt{kBlattnamen[std::size_t(gitter)], {}, kZeilenhoehen[std::size_t(gitter)]};
     for (int spalte = 1; spalte < Spaltenzahl(gitter); ++spalte) {
-        blatt.ueberschriften.push_back(
-            (spalte == kSpalteKombination
-                 ? Ergebnisname(gitter)
-                 : Groessenname(spalte == 1 ? Groesse::Eins : Groesse::Zwei)) +
-            ':');
+        blatt.ueberschriften.push_back(Spaltenueberschrift(gitter, spalte));
     }
     return blatt;
 }
@@ -125,7 +121,7 @@ Fenstertexte Beschreibe() {
         f.blaetter[std::size_t(gitter)] = Blatt(gitter);
     }
     for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {
-        f.zeilenbeschriftungen[std::size_t(zeile - 1)] = BenenneFigur(zeile) + ':';
+        f.zeilenbeschriftungen[std::size_t(zeile - 1)] = Zeilenbeschriftung(zeile);
     }
 
     f.steuertexte.push_back({kFenstername, "Tovalin", "", ""});
@@ -136,7 +132,7 @@ Fenstertexte Beschreibe() {
     const std::string zeilen = Aufzaehlung(f.zeilenbeschriftungen);
     for (Ergebnisgitter gitter : kErgebnisgitter) {
         const Ergebnisblatt& blatt = f.blaetter[std::size_t(gitter)];
-        const std::string titel = kBlatttitel[std::size_t(gitter)];
+        const std::string titel = Blatttitel(gitter);
         f.steuertexte.push_back({blatt.namen.blatt, titel, titel, ""});
         f.steuertexte.push_back(
             {blatt.namen.gitter, "", titel,
@@ -147,6 +143,26 @@ Fenstertexte Beschreibe() {
     }
     f.steuertexte.push_back(
         {kStatusleistenname, "", "Statusleiste", "Hinweise zur Eingabe im dritten Feld"});
+
+    f.arbeitstexte = {
+        {kKopieren, "Kopieren", "Kopieren", ""},
+        {kTabelleKopieren, "Tabelle kopieren", "Tabelle kopieren",
+         "Die Tabelle der gezeigten Seite mit ihren Überschriften kopieren, für eine "
+         "Tabellenkalkulation oder ein Textdokument"},
+        {kRechenwegZeigen, "Rechenweg anzeigen", "Rechenweg anzeigen",
+         "Zahlenstrahl, Rechenweg und zuverlässige Stellen der gezeigten Seite"},
+        {kArbeitsblattDrucken, "Arbeitsblatt drucken …", "Arbeitsblatt drucken",
+         "Eine A4-Seite mit beiden Eingaben, den fünf Tabellen und dem Rechenweg der gezeigten "
+         "Seite"},
+        {kArbeitsblattOhneLoesungen, "Arbeitsblatt ohne Lösungen drucken …",
+         "Arbeitsblatt ohne Lösungen drucken", ""},
+        {kRechenwegtitel, "", "Titel", ""},
+        {kRechenweghinweise, "", "Hinweise zur Eingabe", ""},
+        {kZahlenstrahl, "", "Zahlenstrahl", ""},
+        {kRechenwegschritte, "", "Rechenweg", ""},
+        {kZuverlaessig, "", "Zuverlässige Stellen", ""},
+        {kRechenwegSchliessen, "Schließen", "Rechenweg schließen", ""},
+    };
 
     // The page control, the grids (only the one on the page shown counts), then each quantity:
     // its value field, its kind pair and error field when shown, its source pair.
@@ -209,12 +225,23 @@ const Seitentexte& Seite() {
 }
 
 const Steuertext* TexteVon(std::string_view name) {
-    for (const Steuertext& texte : Fenster().steuertexte) {
-        if (texte.name == name) {
-            return &texte;
+    for (const auto* liste : {&Fenster().steuertexte, &Fenster().arbeitstexte}) {
+        for (const Steuertext& texte : *liste) {
+            if (texte.name == name) {
+                return &texte;
+            }
         }
     }
     return nullptr;
+}
+
+std::string_view TastenVon(std::string_view aktion) {
+    for (const Tastenkuerzel& kuerzel : kTastenkuerzel) {
+        if (aktion == kuerzel.aktion) {
+            return kuerzel.tasten;
+        }
+    }
+    return "";
 }
 
 std::string Groessenname(Groesse g) {
@@ -224,6 +251,26 @@ std::string Groessenname(Groesse g) {
 std::string Ergebnisname(Ergebnisgitter gitter) {
     return gitter == Ergebnisgitter::Einzeln ? Groessenname(Groesse::Eins)
                                              : kBlatttitel[std::size_t(gitter)];
+}
+
+std::string Blatttitel(Ergebnisgitter gitter) {
+    return kBlatttitel[std::size_t(gitter)];
+}
+
+std::string Spaltenueberschrift(Ergebnisgitter gitter, int spalte) {
+    if (spalte < 1 || spalte >= Spaltenzahl(gitter)) {
+        return "";
+    }
+    return (spalte == kSpalteKombination
+                ? Ergebnisname(gitter)
+                : Groessenname(spalte == 1 ? Groesse::Eins : Groesse::Zwei)) +
+           ':';
+}
+
+std::string Zeilenbeschriftung(int zeile) {
+    return zeile >= kZeileWert && zeile <= kZeileSchwankungsbreiteProzent
+               ? BenenneFigur(zeile) + ':'
+               : "";
 }
 
 bool AmStartGewaehlt(Groesse, Optionsknopf knopf) {

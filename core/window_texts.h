@@ -83,6 +83,38 @@ struct Ergebnisblatt {
     std::array<int, kGitterzeilen> zeilenhoehen; // rows 0 to 8
 };
 
+// The working around the grids, which each view offers in its own form (the desktop in each
+// grid's context menu and its Rechenweg window, the page as buttons and a panel), by name: the
+// actions, then the parts of the Rechenweg.
+inline constexpr const char* kKopieren = "acKopieren";
+inline constexpr const char* kTabelleKopieren = "acTabelleKopieren";
+inline constexpr const char* kRechenwegZeigen = "acRechenweg";
+inline constexpr const char* kArbeitsblattDrucken = "acArbeitsblattDrucken";
+inline constexpr const char* kArbeitsblattOhneLoesungen = "acArbeitsblattOhneLoesungen";
+inline constexpr const char* kRechenwegtitel = "Rechenwegtitel";
+inline constexpr const char* kRechenweghinweise = "Rechenweghinweise";
+inline constexpr const char* kZahlenstrahl = "Zahlenstrahl";
+inline constexpr const char* kRechenwegschritte = "Rechenwegschritte";
+inline constexpr const char* kZuverlaessig = "ZuverlaessigeStellen";
+inline constexpr const char* kRechenwegSchliessen = "RechenwegSchliessen";
+
+// The keys of the working's actions, as Qt's portable text writes them ("Ctrl+Shift+C"): the
+// cell's and the table's copy in a grid, the others anywhere in the window.
+struct Tastenkuerzel {
+    const char* aktion;
+    const char* tasten;
+};
+inline constexpr std::array<Tastenkuerzel, 5> kTastenkuerzel = {{
+    {kKopieren, "Ctrl+C"},
+    {kTabelleKopieren, "Ctrl+Shift+C"},
+    {kRechenwegZeigen, "F1"},
+    {kArbeitsblattDrucken, "Ctrl+P"},
+    {kArbeitsblattOhneLoesungen, "Ctrl+Shift+P"},
+}};
+
+// The keys of the working's action `aktion`; "" for any other name.
+std::string_view TastenVon(std::string_view aktion);
+
 inline constexpr const char* kFenstername = "Form1";
 inline constexpr const char* kSeitenname = "PageControl1";
 inline constexpr const char* kStatusleistenname = "StatusBar1";
@@ -92,6 +124,10 @@ struct Fenstertexte {
     // Every control that shows a text or has an accessible name, the window first, each
     // container before what it holds.
     std::vector<Steuertext> steuertexte;
+    // The working's actions and the parts of the Rechenweg, by the names above: an action's
+    // text is its caption (with "…" where a dialog follows), its accessible name the caption
+    // without it.
+    std::vector<Steuertext> arbeitstexte;
     std::array<Ergebnisblatt, 5> blaetter; // by Ergebnisgitter
     // Column 0, rows 1 to 7, of every grid: "Größe:", "Absoluter Fehler:", ...
     std::array<std::string, 7> zeilenbeschriftungen;
@@ -137,7 +173,8 @@ struct Seitentexte {
 // The page's description; the same object at every call. Cannot fail.
 const Seitentexte& Seite();
 
-// The texts of the control named `name`; nothing for a name the description does not hold.
+// The texts of the control or the part of the working named `name`; nothing for a name the
+// description does not hold.
 const Steuertext* TexteVon(std::string_view name);
 
 // How headings and working name quantity `g`: "Größe 1", "Größe 2".
@@ -146,6 +183,15 @@ std::string Groessenname(Groesse g);
 // How headings and working name the result of `gitter`: "Größe 1" for Einzeln, else the
 // combination: "Summe", "Differenz", "Produkt", "Quotient".
 std::string Ergebnisname(Ergebnisgitter gitter);
+
+// The parts of Fenster() that a view also needs one by one, without the whole description: the
+// tab caption of the page of `gitter` ("Einzelne Größe", "Summe", ...); the heading of its
+// column `spalte` (1 to Spaltenzahl - 1: "Größe 1:", "Größe 2:", "Summe:"), "" for any other
+// column; the label of row `zeile` (1 to 7: "Größe:", ..., "Schwankungsbreite in %:"), "" for any
+// other row.
+std::string Blatttitel(Ergebnisgitter gitter);
+std::string Spaltenueberschrift(Ergebnisgitter gitter, int spalte);
+std::string Zeilenbeschriftung(int zeile);
 
 // Whether `knopf` of quantity `g` is selected at start: as the core starts (kStartquelle,
 // kStartart), the same for both quantities.

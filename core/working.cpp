@@ -167,6 +167,23 @@ std::string Erklaerungen::Tabellenbeschriftung(Ergebnisgitter gitter) const {
     return text;
 }
 
+Tabellenzeilen Erklaerungen::Tabelle(Ergebnisgitter gitter) const {
+    return Ergebnistabelle(gitter, ergebnisse_[gitter]);
+}
+
+Arbeitsblattinhalt Erklaerungen::Arbeitsblatt(Ergebnisgitter inSicht) const {
+    Arbeitsblattinhalt blatt;
+    blatt.eingaben = {Eingabetext(Groesse::Eins), Eingabetext(Groesse::Zwei)};
+    for (const Ergebnisgitter gitter : kErgebnisgitter) {
+        if (gitter == inSicht) {
+            blatt.inSicht = blatt.tabellen.size();
+        }
+        blatt.tabellen.push_back({Blatttitel(gitter), Tabelle(gitter)});
+    }
+    blatt.seite = Rechenweg(inSicht);
+    return blatt;
+}
+
 std::vector<std::string> LeererRechenweg() {
     std::vector<std::string> zeilen;
     for (int zeile = kZeileWert; zeile <= kZeileSchwankungsbreiteProzent; ++zeile) {

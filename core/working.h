@@ -2,9 +2,11 @@
 
 #include "core/figure_working.h"
 #include "core/result_grids.h"
+#include "core/table_copy.h"
 #include "extended.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +44,20 @@ struct Rechenwegseite {
     std::vector<std::string> hinweise;
 };
 
+// One grid on a worksheet: its page's tab caption and its rows.
+struct Blatttabelle {
+    std::string titel; // "Einzelne Größe", "Summe", ...
+    Tabellenzeilen zeilen;
+};
+
+// What a worksheet of the window's figures shows, in every view alike.
+struct Arbeitsblattinhalt {
+    std::array<std::string, 2> eingaben; // Eingabetext of quantity 1 and 2
+    std::vector<Blatttabelle> tabellen;  // the five grids in the order of the pages
+    std::size_t inSicht = 0;             // which of them is the page in view
+    Rechenwegseite seite;                // its working, without hinweise
+};
+
 // The working of the figures as the grids show them, for the grids `ergebnisse` and the last
 // accepted entry of each quantity (`eingaben`, by Groesse; none before the first). It keeps
 // references to both, so it lives no longer than they do. None of its functions throws.
@@ -72,6 +88,11 @@ public:
     // (Fehler 0,1)", "… und 3 (Fehler 2 %)"; a quantity not yet accepted is "Größe 2 (noch nicht
     // eingegeben)".
     std::string Tabellenbeschriftung(Ergebnisgitter gitter) const;
+    // The rows of `gitter` as the window shows them (Ergebnistabelle), for copying and printing.
+    Tabellenzeilen Tabelle(Ergebnisgitter gitter) const;
+    // The worksheet with `inSicht` the page in view: both entries (Eingabetext), the five grids
+    // (Tabelle) with their tab captions, and the working of the page in view (Rechenweg).
+    Arbeitsblattinhalt Arbeitsblatt(Ergebnisgitter inSicht) const;
 
 private:
     const Ergebnisse& ergebnisse_;

@@ -7,9 +7,12 @@
 // when it fails to load, every event answers null and the page shows no results.
 //
 // Besides the events, the core gives the page the rules it applies between them (rules, from
-// core_rules.js): what an entry field keeps and the fault box's text and order.
+// core_rules.js): what an entry field keeps and the fault box's text and order; and the working
+// around the grids (working, from working_core.js): the Rechenweg, its number line, the copied
+// table and the worksheet.
 
 import { coreRules } from "./core_rules.js";
+import { coreWorking } from "./working_core.js";
 
 export const kWirdGeladen = "wird geladen";
 export const kNichtGeladen = "nicht geladen";
@@ -60,6 +63,8 @@ export async function loadCore(options = {}) {
     exerciseTip: funktion("ExerciseTip", ["number"]),
     exerciseSolution: funktion("ExerciseSolution", []),
     rules: coreRules(modul),
+    // The working around the grids (working_core.js).
+    working: coreWorking(modul),
   };
 }
 

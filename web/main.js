@@ -18,6 +18,7 @@ import { baueTrennerwahl, verbindeTrennerregel, trennerZumKern } from "./separat
 import { verbindeSichtbarkeitsregel, behalteNurSichtbares } from "./visible_entry.js";
 import { kLayout } from "./window_layout.js";
 import { baueFenster } from "./window_markup.js";
+import { baueRechenwegteile, verbindeRechenweg, zeigeRechenweg } from "./working_panel.js";
 
 const fenster = document.getElementById(kLayout.window);
 const hinweisfeld = document.getElementById("Hinweisfeld");
@@ -91,6 +92,7 @@ function zeige(antwort) {
   if (typeof antwort.status === "string") hinweisfeld.textContent = antwort.status;
   for (const [name, sichtbar] of Object.entries(antwort.visibility ?? {})) setzeSichtbar(name, sichtbar);
   if (antwort.fault) meldeFehler(antwort.fault);
+  zeigeRechenweg();
 }
 
 // Each event reaches the core through runOrKeep, with its texts as they stand now.
@@ -171,6 +173,7 @@ baueGitter(document);
 const zellweg = richteAktuelleZelleEin(document, rechenweg);
 baueTrennerwahl(document, zeige);
 baueKernhinweise(document);
+baueRechenwegteile(document);
 for (const feld of fenster.querySelectorAll(".eingabe")) behalteNurSichtbares(feld);
 // The first page is shown at start, and its tab has the focus, as in the desktop window.
 const start = document.querySelector('#Reiter [role="tab"]');
@@ -199,6 +202,7 @@ withDeadline(engine.loadCore(), kLadefrist).then((kern) => {
   engine.connectEngine(kern);
   zeichneBilder(document, engine.pictures());
   beschreibeGewuenschte();
+  verbindeRechenweg(kern.working);
   // For bench/web: the page takes entries from here on.
   performance.mark("tovalin-bereit");
 }, (fehler) => {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/working.h"
+#include "core/number_line_layout.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -12,16 +12,8 @@
 class QPaintDevice;
 class QPainter;
 
-// The quantities and the result of a page drawn to scale on one number line: one bar from the
-// lower to the upper bound for each, its value marked, each end and the value labelled with
-// the grid's number texts; beneath them an axis with a few round marks.
-
-// Where a bar's ends and its value lie, in pixels.
-struct Balkenlage {
-    double untere = 0;
-    double wert = 0;
-    double obere = 0;
-};
+// The number line of a page as the core lays it out (core/number_line_layout.h), in Qt's types
+// and painted with a QPainter; what it shows and where is the core's.
 
 // One round mark on the axis and its number text.
 struct Teilstrich {
@@ -30,15 +22,13 @@ struct Teilstrich {
 };
 
 struct Strahlteilung {
-    std::vector<Balkenlage> balken; // one for each bar, in order
+    std::vector<Balkenlage> balken; // one for each bar, in order, in pixels
     std::vector<Teilstrich> teilstriche;
 };
 
-// Takes the bars and the pixel positions `links` < `rechts` of the scale's ends. Gives the bars'
-// positions on one linear scale from the smallest lower bound (at `links`) to the largest upper
-// bound (at `rechts`), values within bounds included; a scale of no length is widened evenly so
-// that it lies in the middle. The marks are multiples of 1, 2 or 5 times a power of ten, about
-// four over the scale. Nothing for no bars. Never fails for finite numbers.
+// Takes the bars and the pixel positions `links` < `rechts` of the scale's ends. Gives the
+// bars' positions and the marks of the core's scale (SkaliereStrahl) laid between them. Nothing
+// for no bars. Never fails for finite numbers.
 Strahlteilung TeileStrahl(const std::vector<Strahlbalken>& balken, double links, double rechts);
 
 // One text of the number line and where it stands.
@@ -48,9 +38,9 @@ struct Strahltext {
     Qt::Alignment ausrichtung;
 };
 
-// The number line of some bars laid out in a frame: the scale and its marks (TeileStrahl), the
+// The number line of some bars laid out in a frame (PlaneStrahl): the scale and its marks, the
 // axis, each bar's rectangle, every label, and the dotted lines from the frame's top down to
-// the marks, broken where they would come near a label.
+// the marks.
 struct Strahlaufriss {
     Strahlteilung teilung;
     double zeile = 0; // the height of a line of text
@@ -62,13 +52,8 @@ struct Strahlaufriss {
     std::vector<QLineF> hilfslinien;
 };
 
-// Takes the vertical line at `x` from `oben` to `unten`; gives its pieces that keep at least
-// `luft` away from every rectangle of `frei`, from the top down; none when nothing is left.
-std::vector<QLineF> Hilfslinie(double x, double oben, double unten, const std::vector<QRectF>& frei,
-                               double luft);
-
-// Lays out the number line of `balken` in `rahmen` for text of the metrics `masse`; the dotted
-// lines keep a quarter of a line's height away from every label. Empty for no bars.
+// Lays out the number line of `balken` in `rahmen` for text of the metrics `masse`, as the core
+// plans it with the texts' advances and the font's height. Empty for no bars.
 Strahlaufriss LegeStrahlAus(const QFontMetricsF& masse, const QRectF& rahmen,
                             const std::vector<Strahlbalken>& balken);
 

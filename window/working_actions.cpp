@@ -3,6 +3,7 @@
 #include "controls/grid_export.h"
 #include "core/exercise_generator.h"
 #include "core/exercise_texts.h"
+#include "core/window_texts.h"
 #include "exercise_window.h"
 #include "working_window.h"
 
@@ -22,6 +23,25 @@ TForm1::Gitterliste TForm1::AlleGitter() const {
              {Ergebnisgitter::Quotient, sgQuotient}}};
 }
 
+namespace {
+
+// The caption of the working's action `name`, or its accessible name, as the core gives it.
+QString Aktionstext(const char* name) {
+    return QString::fromStdString(TexteVon(name)->text);
+}
+
+QString Aktionsname(const char* name) {
+    return QString::fromStdString(TexteVon(name)->zugangsname);
+}
+
+QKeySequence Tasten(const char* name) {
+    const std::string_view tasten = TastenVon(name);
+    return QKeySequence::fromString(QString::fromUtf8(tasten.data(), qsizetype(tasten.size())),
+                                    QKeySequence::PortableText);
+}
+
+} // namespace
+
 Ergebnisgitter TForm1::GitterInSicht() const {
     for (const auto& [welches, widget] : AlleGitter()) {
         if (PageControl1->currentWidget()->isAncestorOf(widget)) {
@@ -34,15 +54,15 @@ Ergebnisgitter TForm1::GitterInSicht() const {
 // Everything here only reads the core and the grids: no entry handler runs, and the focus that
 // a menu or the Rechenweg window takes leaves and comes back as a popup's or a window's does.
 void TForm1::RichteRechenwegEin() {
-    auto* zeigen = new QAction("Rechenweg anzeigen", this);
-    zeigen->setShortcut(Qt::Key_F1);
+    auto* zeigen = new QAction(Aktionstext(kRechenwegZeigen), this);
+    zeigen->setShortcut(Tasten(kRechenwegZeigen));
     connect(zeigen, &QAction::triggered, this, &TForm1::ZeigeRechenweg);
-    auto* drucken = new QAction("Arbeitsblatt drucken …", this);
-    drucken->setShortcut(QKeySequence::Print);
+    auto* drucken = new QAction(Aktionstext(kArbeitsblattDrucken), this);
+    drucken->setShortcut(Tasten(kArbeitsblattDrucken));
     connect(drucken, &QAction::triggered, this,
             [this] { ArbeitsblattDrucken(Arbeitsblattart::MitLoesungen); });
-    auto* ohneLoesungen = new QAction("Arbeitsblatt ohne Lösungen drucken …", this);
-    ohneLoesungen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    auto* ohneLoesungen = new QAction(Aktionstext(kArbeitsblattOhneLoesungen), this);
+    ohneLoesungen->setShortcut(Tasten(kArbeitsblattOhneLoesungen));
     connect(ohneLoesungen, &QAction::triggered, this,
             [this] { ArbeitsblattDrucken(Arbeitsblattart::OhneLoesungen); });
     auto* ueben = new QAction(QString::fromUtf8(kUebenOeffnen), this);
@@ -57,12 +77,12 @@ void TForm1::RichteRechenwegEin() {
         gitter->setDescriber([this, welches = welches](int spalte, int zeile) {
             return QString::fromStdString(kern.Erklaerung().Rechenweg(welches, spalte, zeile));
         });
-        auto* zelle = new QAction("Kopieren", gitter);
-        zelle->setShortcut(QKeySequence::Copy);
+        auto* zelle = new QAction(Aktionstext(kKopieren), gitter);
+        zelle->setShortcut(Tasten(kKopieren));
         zelle->setShortcutContext(Qt::WidgetShortcut);
         connect(zelle, &QAction::triggered, gitter, [gitter] { copyCurrentCell(*gitter); });
-        auto* tabelle = new QAction("Tabelle kopieren", gitter);
-        tabelle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        auto* tabelle = new QAction(Aktionstext(kTabelleKopieren), gitter);
+        tabelle->setShortcut(Tasten(kTabelleKopieren));
         tabelle->setShortcutContext(Qt::WidgetShortcut);
         connect(tabelle, &QAction::triggered, gitter, [this, gitter, welches = welches] {
             copyGrid(*gitter,
@@ -99,18 +119,7 @@ void TForm1::AktualisiereRechenweg() {
 }
 
 bool TForm1::DruckeArbeitsblatt(QPrinter& drucker, Arbeitsblattart art) const {
-    Arbeitsblatt blatt;
-    blatt.eingaben = {QString::fromStdString(kern.Erklaerung().Eingabetext(Groesse::Eins)),
-                      QString::fromStdString(kern.Erklaerung().Eingabetext(Groesse::Zwei))};
-    for (const auto& [welches, gitter] : AlleGitter()) {
-        if (welches == GitterInSicht()) {
-            blatt.inSicht = blatt.tabellen.size();
-        }
-        const int seite = PageControl1->indexOf(gitter->parentWidget());
-        blatt.tabellen.push_back({PageControl1->tabText(seite), gridRows(*gitter)});
-    }
-    blatt.seite = kern.Erklaerung().Rechenweg(GitterInSicht());
-    return ZeichneArbeitsblatt(drucker, blatt, art);
+    return ZeichneArbeitsblatt(drucker, kern.Erklaerung().Arbeitsblatt(GitterInSicht()), art);
 }
 
 void TForm1::ArbeitsblattDrucken(Arbeitsblattart art) {
@@ -118,9 +127,8 @@ void TForm1::ArbeitsblattDrucken(Arbeitsblattart art) {
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(art == Arbeitsblattart::MitLoesungen
-                              ? "Arbeitsblatt drucken"
-                              : "Arbeitsblatt ohne Lösungen drucken");
+    dialog.setWindowTitle(Aktionsname(
+        art == Arbeitsblattart::MitLoesungen ? kArbeitsblattDrucken : kArbeitsblattOhneLoesungen));
     if (dialog.exec() == QDialog::Accepted) {
         DruckeArbeitsblatt(drucker, art);
     }

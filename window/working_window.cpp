@@ -2,6 +2,8 @@
 
 #include "number_line.h"
 
+#include "core/window_texts.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QScreen>
@@ -12,13 +14,14 @@
 
 namespace {
 
-// Selectable with the mouse, to copy from, but not by keys: that would show a text cursor.
-QLabel* Textfeld(QWidget* eltern, const QString& name) {
+// Selectable with the mouse, to copy from, but not by keys: that would show a text cursor. Named
+// for assistive technology as the core names the part `teil`.
+QLabel* Textfeld(QWidget* eltern, const char* teil) {
     auto* feld = new QLabel(eltern);
     feld->setTextFormat(Qt::PlainText);
     feld->setWordWrap(true);
     feld->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    feld->setAccessibleName(name);
+    feld->setAccessibleName(QString::fromStdString(TexteVon(teil)->zugangsname));
     return feld;
 }
 
@@ -33,10 +36,9 @@ QString Zeilen(const std::vector<std::string>& zeilen) {
 } // namespace
 
 RechenwegFenster::RechenwegFenster(QWidget* parent)
-    : QDialog(parent), titel_(Textfeld(this, "Titel")),
-      hinweise_(Textfeld(this, "Hinweise zur Eingabe")), strahl_(new Zahlenstrahl(this)),
-      schritte_(Textfeld(this, "Rechenweg")),
-      zuverlaessig_(Textfeld(this, "Zuverlässige Stellen")) {
+    : QDialog(parent), titel_(Textfeld(this, kRechenwegtitel)),
+      hinweise_(Textfeld(this, kRechenweghinweise)), strahl_(new Zahlenstrahl(this)),
+      schritte_(Textfeld(this, kRechenwegschritte)), zuverlaessig_(Textfeld(this, kZuverlaessig)) {
     setObjectName("Rechenweg");
     QFont gross = titel_->font();
     gross.setBold(true);

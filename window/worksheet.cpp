@@ -40,6 +40,10 @@ QFont Schrift(double punkte, bool fett = false) {
     return schrift;
 }
 
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 QFont Fett(QFont schrift) {
     schrift.setBold(true);
     return schrift;
@@ -100,8 +104,8 @@ public:
     }
 
     // The heading and the entries on the left, the grid beside them on the right.
-    void KopfMitTabelle(const QString& titel, const QStringList& eingaben, const Tabelle& tabelle,
-                        bool zahlen) {
+    void KopfMitTabelle(const QString& titel, const QStringList& eingaben,
+                        const Blatttabelle& tabelle, bool zahlen) {
         const QFont schrift = Tabellenschrift();
         const std::vector<double> spalten = Spaltenbreiten(tabelle, schrift);
         const double tabellenbreite = Summe(spalten);
@@ -128,7 +132,7 @@ public:
     }
 
     // A grid across the full width, its columns widened alike.
-    void BreiteTabelle(const Tabelle& tabelle, bool zahlen) {
+    void BreiteTabelle(const Blatttabelle& tabelle, bool zahlen) {
         const QFont schrift = Tabellenschrift();
         std::vector<double> spalten = Spaltenbreiten(tabelle, schrift);
         const double natuerlich = Summe(spalten);
@@ -147,7 +151,7 @@ public:
     // Texts, each over its table, side by side in equal shares of the width with a line of the
     // table font between them; the tables begin at one height and widen to their shares. They go
     // on to a next page together. `teile` holds one at least.
-    void Nebeneinander(const std::vector<std::pair<QString, Tabelle>>& teile) {
+    void Nebeneinander(const std::vector<std::pair<QString, Blatttabelle>>& teile) {
         const QFont schrift = Tabellenschrift();
         const QFont text = Grundschrift();
         const double luecke = Zeile(schrift);
@@ -254,19 +258,18 @@ private:
 
     // Headings, labels and the title in the corner cell are bold, the figures not; a cell keeps
     // a character's width free on either side of its text.
-    std::vector<double> Spaltenbreiten(const Tabelle& tabelle, const QFont& schrift) const {
+    std::vector<double> Spaltenbreiten(const Blatttabelle& tabelle, const QFont& schrift) const {
         const QFontMetricsF masse(schrift, painter_.device());
         const QFontMetricsF fett(Fett(schrift), painter_.device());
-        std::vector<double> spalten(1, fett.horizontalAdvance(tabelle.titel) +
+        std::vector<double> spalten(1, fett.horizontalAdvance(Text(tabelle.titel)) +
                                            2 * fett.averageCharWidth());
-        for (qsizetype z = 0; z < tabelle.zeilen.size(); ++z) {
-            const QStringList& zeile = tabelle.zeilen[z];
-            spalten.resize(std::max(spalten.size(), std::size_t(zeile.size())), 0);
-            for (qsizetype s = 0; s < zeile.size(); ++s) {
+        for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
+            const std::vector<std::string>& zeile = tabelle.zeilen[z];
+            spalten.resize(std::max(spalten.size(), zeile.size()), 0);
+            for (std::size_t s = 0; s < zeile.size(); ++s) {
                 const QFontMetricsF& m = z == 0 || s == 0 ? fett : masse;
-                spalten[std::size_t(s)] =
-                    std::max(spalten[std::size_t(s)],
-                             m.horizontalAdvance(zeile[s]) + 2 * m.averageCharWidth());
+                spalten[s] = std::max(spalten[s], m.horizontalAdvance(Text(zeile[s])) +
+                                                      2 * m.averageCharWidth());
             }
         }
         return spalten;
@@ -280,13 +283,13 @@ private:
         return summe;
     }
 
-    double TabellenHoehe(const Tabelle& tabelle, const QFont& schrift) const {
+    double TabellenHoehe(const Blatttabelle& tabelle, const QFont& schrift) const {
         return double(tabelle.zeilen.size()) * Zeile(schrift) * kZeilenhoeheTabelle;
     }
 
     // One grid with its title in the corner cell; without `zahlen` its figure cells stay empty.
-    void ZeichneTabelle(const Tabelle& tabelle, QPointF oben, const std::vector<double>& spalten,
-                        const QFont& schrift, bool zahlen) {
+    void ZeichneTabelle(const Blatttabelle& tabelle, QPointF oben,
+                        const std::vector<double>& spalten, const QFont& schrift, bool zahlen) {
         const QFont fett = Fett(schrift);
         const QFontMetricsF masse(schrift, painter_.device());
         const double zeile = masse.height() * kZeilenhoeheTabelle;
@@ -294,19 +297,19 @@ private:
         const QPen stift = painter_.pen();
         painter_.setPen(QPen(stift.color(), 0));
         double y = oben.y();
-        for (qsizetype z = 0; z < tabelle.zeilen.size(); ++z) {
+        for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
             double x = oben.x();
-            for (qsizetype s = 0; s < tabelle.zeilen[z].size(); ++s) {
-                const QRectF zelle(x, y, spalten[std::size_t(s)], zeile);
+            for (std::size_t s = 0; s < tabelle.zeilen[z].size(); ++s) {
+                const QRectF zelle(x, y, spalten[s], zeile);
                 const bool kopf = z == 0 || s == 0;
-                const QString text = z == 0 && s == 0 ? tabelle.titel
-                                     : kopf || zahlen ? tabelle.zeilen[z][s]
+                const QString text = z == 0 && s == 0 ? Text(tabelle.titel)
+                                     : kopf || zahlen ? Text(tabelle.zeilen[z][s])
                                                       : QString();
                 painter_.setFont(kopf ? fett : schrift);
                 painter_.drawRect(zelle);
                 painter_.drawText(zelle.adjusted(rand, 0, -rand, 0),
                                   Qt::AlignLeft | Qt::AlignVCenter, text);
-                x += spalten[std::size_t(s)];
+                x += spalten[s];
             }
             y += zeile;
         }
@@ -323,12 +326,13 @@ private:
 
 // One page of the worksheet; without `loesungen` the pupil's, with the figure cells of the page
 // in view empty and gaps for its working.
-void Gestalte(Blatt& blatt, const Arbeitsblatt& inhalt, bool loesungen) {
+void Gestalte(Blatt& blatt, const Arbeitsblattinhalt& inhalt, bool loesungen) {
     blatt.Kopfzeile();
+    const QStringList eingaben = {Text(inhalt.eingaben[0]), Text(inhalt.eingaben[1])};
     for (std::size_t i = 0; i < inhalt.tabellen.size(); ++i) {
         const bool zahlen = loesungen || i != inhalt.inSicht;
         if (i == 0) {
-            blatt.KopfMitTabelle(kArbeitsblattTitel, inhalt.eingaben, inhalt.tabellen[i], zahlen);
+            blatt.KopfMitTabelle(kArbeitsblattTitel, eingaben, inhalt.tabellen[i], zahlen);
         } else {
             blatt.BreiteTabelle(inhalt.tabellen[i], zahlen);
         }
@@ -385,27 +389,29 @@ bool BeginneDruck(QPainter& painter, QPrinter& drucker) {
     return true;
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+// Room for sixteen digits by hand: figure spaces (U+2007) are as wide as a digit.
+std::string Antwortfeld() {
+    std::string feld;
+    for (int i = 0; i < 16; ++i) {
+        feld += "\u2007";
+    }
+    return feld;
 }
-
-// Room for sixteen digits by hand: figure spaces are as wide as a digit.
-const QString kAntwortfeld(16, QChar(0x2007));
 
 // The tasks two abreast, each its text over a table of its seven rows: the solutions, or empty
 // answer cells.
 void Aufgaben(Blatt& seite, const Uebungsblatt& inhalt, bool loesung) {
     for (std::size_t erste = 0; erste < inhalt.aufgaben.size(); erste += kTabellenNebeneinander) {
-        std::vector<std::pair<QString, Tabelle>> paar;
+        std::vector<std::pair<QString, Blatttabelle>> paar;
         const std::size_t ende = std::min(inhalt.aufgaben.size(), erste + kTabellenNebeneinander);
         for (std::size_t i = erste; i < ende; ++i) {
             const Blattaufgabe& aufgabe = inhalt.aufgaben[i];
-            Tabelle tabelle{
-                Text(aufgabe.name),
-                {{QString(), Text(loesung ? inhalt.loesungskopf : inhalt.antwortkopf)}}};
+            Blatttabelle tabelle{
+                aufgabe.name,
+                {{std::string(), loesung ? inhalt.loesungskopf : inhalt.antwortkopf}}};
             for (std::size_t z = 0; z < inhalt.zeilen.size(); ++z) {
                 tabelle.zeilen.push_back(
-                    {Text(inhalt.zeilen[z]), loesung ? Text(aufgabe.loesung[z]) : kAntwortfeld});
+                    {inhalt.zeilen[z], loesung ? aufgabe.loesung[z] : Antwortfeld()});
             }
             paar.emplace_back(Text(aufgabe.name + ": " + aufgabe.text), std::move(tabelle));
         }
@@ -434,7 +440,7 @@ void GestalteLoesungen(Blatt& seite, const Uebungsblatt& inhalt) {
 
 } // namespace
 
-bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblatt& blatt, Arbeitsblattart art) {
+bool ZeichneArbeitsblatt(QPrinter& drucker, const Arbeitsblattinhalt& blatt, Arbeitsblattart art) {
     QPainter painter;
     if (!BeginneDruck(painter, drucker)) {
         return false;

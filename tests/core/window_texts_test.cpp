@@ -54,6 +54,58 @@ TEST(WindowTexts, ThePageAddsItsSwitchAndNotesUnderNamesOfTheirOwn) {
     EXPECT_NE(kTrennerknoepfe[0].trenner, kTrennerknoepfe[1].trenner);
 }
 
+// A view that needs a heading or label alone gets the one that Fenster() holds.
+TEST(WindowTexts, HeadingsLabelsAndTabCaptionsOneByOne) {
+    const Fenstertexte& f = Fenster();
+    for (const Ergebnisgitter gitter : kErgebnisgitter) {
+        const Ergebnisblatt& blatt = f.blaetter[std::size_t(gitter)];
+        EXPECT_EQ(Blatttitel(gitter), TexteVon(blatt.namen.blatt)->text);
+        ASSERT_EQ(blatt.ueberschriften.size(), std::size_t(Spaltenzahl(gitter) - 1));
+        for (int spalte = 1; spalte < Spaltenzahl(gitter); ++spalte)
+            EXPECT_EQ(Spaltenueberschrift(gitter, spalte),
+                      blatt.ueberschriften[std::size_t(spalte - 1)]);
+        EXPECT_EQ(Spaltenueberschrift(gitter, 0), "");
+        EXPECT_EQ(Spaltenueberschrift(gitter, Spaltenzahl(gitter)), "");
+    }
+    EXPECT_EQ(Spaltenueberschrift(Ergebnisgitter::Quotient, 3), "Quotient:");
+    for (int zeile = 1; zeile <= 7; ++zeile)
+        EXPECT_EQ(Zeilenbeschriftung(zeile), f.zeilenbeschriftungen[std::size_t(zeile - 1)]);
+    EXPECT_EQ(Zeilenbeschriftung(4), "Obere Grenze:");
+    EXPECT_EQ(Zeilenbeschriftung(0), "");
+    EXPECT_EQ(Zeilenbeschriftung(8), "");
+}
+
+// The working's actions and the Rechenweg's parts are found by name beside the controls, each
+// name once; an action has a caption, and its accessible name is the caption without "…".
+TEST(WindowTexts, TheWorkingsActionsAndPartsHaveNamesAndTexts) {
+    std::set<std::string> namen;
+    for (const Steuertext& texte : Fenster().steuertexte)
+        namen.insert(texte.name);
+    for (const Steuertext& texte : Fenster().arbeitstexte) {
+        EXPECT_TRUE(namen.insert(texte.name).second) << texte.name;
+        EXPECT_EQ(TexteVon(texte.name), &texte);
+        EXPECT_FALSE(texte.zugangsname.empty()) << texte.name;
+    }
+    for (const char* aktion : {kKopieren, kTabelleKopieren, kRechenwegZeigen, kArbeitsblattDrucken,
+                               kArbeitsblattOhneLoesungen}) {
+        const Steuertext* texte = TexteVon(aktion);
+        ASSERT_NE(texte, nullptr) << aktion;
+        std::string ohne = texte->text;
+        if (ohne.ends_with(" …"))
+            ohne.erase(ohne.size() - std::string(" …").size());
+        EXPECT_EQ(texte->zugangsname, ohne) << aktion;
+    }
+    EXPECT_EQ(TexteVon(kRechenwegZeigen)->text, "Rechenweg anzeigen");
+    EXPECT_EQ(TexteVon(kArbeitsblattDrucken)->text, "Arbeitsblatt drucken …");
+    EXPECT_EQ(TastenVon(kRechenwegZeigen), "F1");
+    EXPECT_EQ(TastenVon(kTabelleKopieren), "Ctrl+Shift+C");
+    EXPECT_EQ(TastenVon(kArbeitsblattDrucken), "Ctrl+P");
+    EXPECT_EQ(TastenVon(kZahlenstrahl), "");
+    for (const char* teil : {kRechenwegtitel, kRechenweghinweise, kZahlenstrahl, kRechenwegschritte,
+                             kZuverlaessig, kRechenwegSchliessen})
+        EXPECT_NE(TexteVon(teil), nullptr) << teil;
+}
+
 TEST(WindowTexts, ButtonsAreFoundByTheirNamesAndTheErrorControlsByTheFlagsThatShowThem) {
     for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
         const Groessenbedienung& b = kGroessenbedienung[std::size_t(g)];

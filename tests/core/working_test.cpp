@@ -240,6 +240,32 @@ TEST_F(Working, TheCaptionOfACopiedTable) {
               "Quotient: 12,5 (Fehler 0,1) und 3 (Fehler 2 %)");
 }
 
+// A worksheet of the page in view: both entries, the five grids with their tab captions in the
+// order of the pages, and the working of that page.
+TEST_F(Working, TheContentOfAWorksheet) {
+    Beispiel();
+    const Arbeitsblattinhalt blatt = kern.Erklaerung().Arbeitsblatt(Ergebnisgitter::Produkt);
+    EXPECT_EQ(blatt.eingaben[0],
+              "Größe 1: 12,5; Fehler automatisch (halbe Einheit der letzten Ziffer)");
+    EXPECT_EQ(blatt.eingaben[1],
+              "Größe 2: 3; Fehler automatisch (halbe Einheit der letzten Ziffer)");
+    std::vector<std::string> titel;
+    for (const Blatttabelle& tabelle : blatt.tabellen) {
+        titel.push_back(tabelle.titel);
+    }
+    EXPECT_EQ(titel, (std::vector<std::string>{"Einzelne Größe", "Summe", "Differenz", "Produkt",
+                                               "Quotient"}));
+    EXPECT_EQ(blatt.inSicht, 3u);
+    EXPECT_EQ(blatt.tabellen[4].zeilen, kern.Erklaerung().Tabelle(Ergebnisgitter::Quotient));
+    EXPECT_EQ(blatt.tabellen[0].zeilen[1], (std::vector<std::string>{"Größe:", "12,5"}));
+    EXPECT_EQ(blatt.seite.schritte, kern.Erklaerung().Rechenweg(Ergebnisgitter::Produkt).schritte);
+    EXPECT_EQ(blatt.seite.titel, "Rechenweg: Produkt");
+
+    EXPECT_EQ(kern.Erklaerung().Arbeitsblatt(Ergebnisgitter::Einzeln).inSicht, 0u);
+    EXPECT_EQ(kern.Erklaerung().Arbeitsblatt(Ergebnisgitter::Einzeln).seite.titel,
+              "Rechenweg: Größe 1");
+}
+
 TEST_F(Working, TheWorkingWithGapsForAPupil) {
     EXPECT_EQ(LeererRechenweg(),
               (std::vector<std::string>{"Größe =", "Absoluter Fehler =", "Relativer Fehler in % =",

@@ -145,31 +145,6 @@ TEST_F(NumberLine, PaintsTheBarsToScaleAtAnyPixelRatio) {
     EXPECT_NEAR(blau[1].second, 2 * blau[0].second, 3);
 }
 
-TEST_F(NumberLine, ADottedLineIsBrokenAroundWhatItWouldTouch) {
-    struct Fall {
-        const char* name;
-        std::vector<QRectF> frei;
-        std::vector<QLineF> stuecke; // the line at x 50 from 0 to 100, 2 away from each
-    };
-    const Fall faelle[] = {
-        {"nothing in the way", {}, {{50, 0, 50, 100}}},
-        {"beside it, far enough", {QRectF(53, 10, 20, 10)}, {{50, 0, 50, 100}}},
-        {"across it", {QRectF(40, 10, 20, 10)}, {{50, 0, 50, 8}, {50, 22, 50, 100}}},
-        {"beside it, too near", {QRectF(51, 10, 20, 10)}, {{50, 0, 50, 8}, {50, 22, 50, 100}}},
-        {"two, overlapping, given bottom first",
-         {QRectF(45, 60, 10, 10), QRectF(45, 10, 10, 10), QRectF(49, 15, 2, 10)},
-         {{50, 0, 50, 8}, {50, 27, 50, 58}, {50, 72, 50, 100}}},
-        {"at the top and the bottom",
-         {QRectF(45, -5, 10, 6), QRectF(45, 99, 10, 6)},
-         {{50, 3, 50, 97}}},
-        {"over all of it", {QRectF(0, -10, 100, 120)}, {}},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(Hilfslinie(50, 0, 100, fall.frei, 2), fall.stuecke);
-    }
-}
-
 // The dotted lines from the top down to the marks keep clear of every label of the bars, and
 // are still there between them.
 TEST_F(NumberLine, LabelsDoNotTouchTheDottedLines) {

@@ -7,12 +7,14 @@
 #include "core/visible_text.h"
 #include "engine_session.h"
 #include "json_text.h"
+#include "working_json.h"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 // long double is binary128 here; the figures are the x87's only through the software type.
 static_assert(std::is_same_v<Extended, SoftExtended>);
@@ -93,6 +95,32 @@ EMSCRIPTEN_KEEPALIVE const char* tovalinExerciseTip(int row) {
 
 EMSCRIPTEN_KEEPALIVE const char* tovalinExerciseSolution() {
     return keep(session().exerciseSolution());
+}
+
+// The Rechenweg of the page of `grid` ("sgProdukt") with what the quantities' fields hold now
+// (workingJson).
+EMSCRIPTEN_KEEPALIVE const char* tovalinWorking(const char* grid, const char* value1,
+                                                const char* error1, const char* value2,
+                                                const char* error2) {
+    return keep(workingJson(session().core(), grid, {{{value1, error1}, {value2, error2}}}));
+}
+
+// The number line of the page of `grid` laid out `width` wide for lines `line` high, with the
+// `count` widths at `widths` of its texts (numberLineJson).
+EMSCRIPTEN_KEEPALIVE const char* tovalinNumberLine(const char* grid, double width, double line,
+                                                   const double* widths, int count) {
+    const std::vector<double> breiten(widths, widths + std::max(count, 0));
+    return keep(numberLineJson(session().core(), grid, width, line, breiten));
+}
+
+// The grid `grid` as the clipboard takes it (tableCopyJson).
+EMSCRIPTEN_KEEPALIVE const char* tovalinTableCopy(const char* grid) {
+    return keep(tableCopyJson(session().core(), grid));
+}
+
+// The worksheet with `grid` the page in view (worksheetJson).
+EMSCRIPTEN_KEEPALIVE const char* tovalinWorksheet(const char* grid) {
+    return keep(worksheetJson(session().core(), grid));
 }
 
 // Takes `length` UTF-16 code units at `text` and a caret position at `position`; writes the text

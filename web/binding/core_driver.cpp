@@ -13,15 +13,23 @@
 //   check <text 1> ... <text 7>      the pupil's seven figures are checked
 //   tip <row>                        the rule of that row
 //   solution                         Tovalin's working of the task
-// Prints one line for each event, working and exercise request: the answer as JSON
-// (engine_session.h). Exit code 1 with a message for a line it cannot read.
+// and the requests that read the core's working (working_json.h):
+//   working <grid> <value 1> <error 1> <value 2> <error 2>   the Rechenweg of a page
+//   numberline <grid> <width> <line> <widths>   its number line; widths separated by blanks
+//   table <grid>                     the grid as the clipboard takes it
+//   worksheet <grid>                 the worksheet with that page in view
+// Prints one line per event, working and exercise request (every line but reset): the answer as
+// JSON (engine_session.h, working_json.h). Exit code 1 with a message for a line it cannot read.
 
 #include "engine_session.h"
+#include "working_json.h"
 
 #include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +51,43 @@ int count(const std::string& text) {
     int number = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() && number >= 0 ? number : -1;
+}
+
+// The numbers of `text`, separated by blanks; nothing when one cannot be read.
+std::optional<std::vector<double>> numbers(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<double> out;
+    for (std::string word; in >> word;) {
+        std::size_t read = 0;
+        try {
+            out.push_back(std::stod(word, &read));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (read != word.size())
+            return std::nullopt;
+    }
+    return out;
+}
+
+// The answer to a request of the working, or nothing for a line that is none.
+std::optional<std::string> request(const EngineSession& session,
+                                   const std::vector<std::string>& f) {
+    const Fensterkern& core = session.core();
+    if (f[0] == "working" && f.size() == 6)
+        return workingJson(core, f[1], {{{f[2], f[3]}, {f[4], f[5]}}});
+    if (f[0] == "numberline" && f.size() == 5) {
+        const auto frame = numbers(f[2] + ' ' + f[3]);
+        const auto widths = numbers(f[4]);
+        if (!frame || frame->size() != 2 || !widths)
+            return std::nullopt;
+        return numberLineJson(core, f[1], (*frame)[0], (*frame)[1], *widths);
+    }
+    if (f[0] == "table" && f.size() == 2)
+        return tableCopyJson(core, f[1]);
+    if (f[0] == "worksheet" && f.size() == 2)
+        return worksheetJson(core, f[1]);
+    return std::nullopt;
 }
 
 } // namespace
@@ -79,6 +124,8 @@ int main() {
             std::cout << session->exerciseTip(count(f[1])) << '\n';
         } else if (f[0] == "solution" && f.size() == 1) {
             std::cout << session->exerciseSolution() << '\n';
+        } else if (const std::optional<std::string> answer = request(*session, f)) {
+            std::cout << *answer << '\n';
         } else {
             std::cerr << "core_driver: line " << number << " unreadable: " << line << '\n';
             return 1;

@@ -29,6 +29,17 @@
 //                 its period ("Gleitkommadivision durch Null").
 // Each event may change the working of any cell, whether its text changed or not: a view that
 // keeps a working asks for it again after the next event.
+//
+// Besides the events and the requests below, four requests read the working around the grids
+// without changing the core (working_json.h, the C functions tovalinWorking, tovalinNumberLine,
+// tovalinTableCopy and tovalinWorksheet; web/working_core.js relays them as `working`):
+//   working(grid, [value 1, error 1, value 2, error 2]): the Rechenweg of a page with what the
+//                 quantities' fields hold now (workingJson);
+//   numberLine(grid, width, line, widths): its number line laid out for the page's font
+//                 (numberLineJson);
+//   tableCopy(grid): the grid as "Tabelle kopieren" puts it on the clipboard (tableCopyJson);
+//   worksheet(grid): the worksheet with that page in view (worksheetJson).
+// Each gives "null" for a name that is no grid; their answers are described by those functions.
 class EngineSession {
 public:
     // An entry field gains the focus.
@@ -90,6 +101,9 @@ public:
     // Tovalin's working of the task as a JSON string: "Lösung:", then the working's steps and its
     // reliable places, one a line (lines separated by "\n"). "null" before exerciseOpened.
     std::string exerciseSolution() const;
+
+    // The core in its state now, for the answers that only read it (working_json.h).
+    const Fensterkern& core() const { return core_; }
 
 private:
     // The answer to an event; remembers the texts it tells of.

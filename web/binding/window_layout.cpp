@@ -84,7 +84,7 @@ std::string windowLayoutJson() {
 
     appendKey(out, "texts");
     out += '{';
-    for (const auto* liste : {&f.steuertexte, &Seite().steuertexte}) {
+    for (const auto* liste : {&f.steuertexte, &f.arbeitstexte, &Seite().steuertexte}) {
         for (const Steuertext& texte : *liste) {
             appendKey(out, texte.name);
             out += '{';
@@ -95,6 +95,24 @@ std::string windowLayoutJson() {
         }
     }
     out += '}';
+
+    appendKey(out, "working");
+    out += '{';
+    const std::pair<const char*, const char*> working[] = {
+        {"show", kRechenwegZeigen},      {"copyTable", kTabelleKopieren},
+        {"print", kArbeitsblattDrucken}, {"title", kRechenwegtitel},
+        {"hints", kRechenweghinweise},   {"numberLine", kZahlenstrahl},
+        {"steps", kRechenwegschritte},   {"reliable", kZuverlaessig},
+        {"close", kRechenwegSchliessen}};
+    for (const auto& [key, name] : working)
+        appendMember(out, key, name);
+    appendKey(out, "keys");
+    out += '{';
+    for (const auto& [key, name] : working) {
+        if (!TastenVon(name).empty())
+            appendMember(out, key, TastenVon(name));
+    }
+    out += "}}";
 
     appendKey(out, "quantities");
     out += '[';

@@ -7,9 +7,14 @@
 //   "window", "pageControl", "statusBar": the names of the window, the page control and the
 //                   status bar ("Form1", "PageControl1", "StatusBar1");
 //   "texts":        {name: {"text", "name", "description"}} for every control that shows a text
-//                   or has an accessible name, the window's and the page's own (Seite()): its
-//                   caption or start text, its accessible name and description, each "" for
-//                   none;
+//                   or has an accessible name, the window's and the page's own (Seite()), and for
+//                   the working's actions and the parts of the Rechenweg: its caption or start
+//                   text, its accessible name and description, each "" for none;
+//   "working":      the names of the working's controls as the page shows them: the buttons
+//                   "show" (the Rechenweg), "copyTable" and "print" (the worksheet), the
+//                   Rechenweg's "title", "hints", "numberLine", "steps", "reliable" and its
+//                   "close" button; and "keys": {"show", "copyTable", "print"}, the keys of
+//                   those actions as Qt's portable text writes them ("Ctrl+Shift+C");
 //   "quantities":   for quantity 1 and 2 the names of its "box", "value", "error", "percent",
 //                   "errorLabel" and "sourcePanel" and of its buttons "automatic", "manual",
 //                   "absolute" and "relative";

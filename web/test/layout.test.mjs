@@ -179,11 +179,16 @@ describe("fits every screen", () => {
           });
         });
         const masse = await messe();
+        // The working's three buttons are among them; the Rechenweg's close button shows once it
+        // is open.
+        await drueckeAuf(page, groesse, "#acRechenweg");
+        masse.push(...(await messe()).filter(({ name }) => name === "RechenwegSchliessen"));
+        await drueckeAuf(page, groesse, "#RechenwegSchliessen");
         await oeffneFehlerfenster(page, groesse);
         masse.push(...(await messe()).filter(({ name }) => name === "FehlerOK"));
         // Tabs, entry fields, the window's radio buttons, the decimal mark's, the exercise's
-        // button, the fault box's OK.
-        assert.equal(masse.length, 5 + 4 + 8 + 2 + 1 + 1, masse.map(({ name }) => name).join(" "));
+        // button, the working's three buttons, the Rechenweg's close button, the fault box's OK.
+        assert.equal(masse.length, 5 + 4 + 8 + 2 + 1 + 3 + 1 + 1, masse.map(({ name }) => name).join(" "));
         for (const { name, breite, hoehe, fehler } of masse) {
           assert.ok(breite >= 24 && hoehe >= 24, `${name}: ${breite} x ${hoehe}`);
           assert.deepEqual(fehler, [], name);

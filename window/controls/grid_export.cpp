@@ -1,52 +1,43 @@
 #include "grid_export.h"
 
+#include "core/table_copy.h"
 #include "string_grid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <algorithm>
+
+namespace {
+
+// The grid's rows as the core copies them (LiesTabelle).
+Tabellenzeilen Zeilen(const TStringGrid& grid) {
+    return LiesTabelle(grid.colCount(), grid.rowCount(),
+                       [&](int col, int row) { return grid.cell(col, row).toStdString(); });
+}
+
+} // namespace
 
 QList<QStringList> gridRows(const TStringGrid& grid) {
     QList<QStringList> rows;
-    for (int row = 0; row < grid.rowCount(); ++row) {
+    for (const std::vector<std::string>& zeile : Zeilen(grid)) {
         QStringList cells;
-        for (int col = 0; col < grid.colCount(); ++col)
-            cells << grid.cell(col, row);
-        if (std::any_of(cells.begin(), cells.end(), [](const QString& c) { return !c.isEmpty(); }))
-            rows << cells;
+        for (const std::string& text : zeile)
+            cells << QString::fromStdString(text);
+        rows << cells;
     }
     return rows;
 }
 
 QString gridAsTabSeparated(const TStringGrid& grid) {
-    QString text;
-    for (const QStringList& cells : gridRows(grid))
-        text += cells.join('\t') + '\n';
-    return text;
+    return QString::fromStdString(TabelleAlsText(Zeilen(grid)));
 }
 
 QString gridAsHtmlTable(const TStringGrid& grid, const QString& caption) {
-    QString html = "<table border=\"1\">\n";
-    if (!caption.isEmpty())
-        html += "<caption>" + caption.toHtmlEscaped() + "</caption>\n";
-    const QList<QStringList> rows = gridRows(grid);
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        html += "<tr>";
-        for (qsizetype col = 0; col < rows[row].size(); ++col) {
-            const bool header = row < TStringGrid::kFixedCount || col < TStringGrid::kFixedCount;
-            const char* tag = header ? "th" : "td";
-            html += QString("<%1>%2</%1>").arg(tag, rows[row][col].toHtmlEscaped());
-        }
-        html += "</tr>\n";
-    }
-    return html + "</table>\n";
+    return QString::fromStdString(TabelleAlsHtml(Zeilen(grid), caption.toStdString()));
 }
 
 QString gridAsHtmlDocument(const TStringGrid& grid, const QString& caption) {
-    return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-           caption.toHtmlEscaped() + "</title>\n</head>\n<body>\n" +
-           gridAsHtmlTable(grid, caption) + "</body>\n</html>\n";
+    return QString::fromStdString(TabelleAlsHtmlDokument(Zeilen(grid), caption.toStdString()));
 }
 
 void copyCurrentCell(const TStringGrid& grid) {

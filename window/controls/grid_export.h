@@ -6,7 +6,8 @@
 
 class TStringGrid;
 
-// A grid as other programs take it: its cell texts with the headings and labels.
+// A grid as other programs take it: its cell texts with the headings and labels, built as the
+// core builds every copied table (core/table_copy.h).
 
 // Gives the grid's rows, row 0 first, each with every column's text; a row whose cells are all
 // empty is left out.
