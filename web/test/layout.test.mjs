@@ -342,13 +342,14 @@ describe("fits every screen", () => {
             const r = form.getBoundingClientRect();
             return { zoom: form.currentCSSZoom, left: r.left, top: r.top, width: r.width, height: r.height };
           });
-          const zoom = Math.min(width / 689, height / 453);
+          // The window and, beneath it, the current cell's working (52 pixels) fill the screen.
+          const zoom = Math.min(width / 689, height / (453 + 52));
           assert.ok(Math.abs(fenster.zoom - zoom) < 1e-4, `zoom ${fenster.zoom}`);
           assert.ok(Math.abs(fenster.width - 689 * zoom) < 0.5 && Math.abs(fenster.height - 453 * zoom) < 0.5,
             `${fenster.width} x ${fenster.height}`);
-          // Centred, touching the edges of the narrower dimension.
+          // Centred with the pane beneath it, touching the edges of the narrower dimension.
           assert.ok(Math.abs(fenster.left - (width - fenster.width) / 2) < 0.5, `left ${fenster.left}`);
-          assert.ok(Math.abs(fenster.top - (height - fenster.height) / 2) < 0.5, `top ${fenster.top}`);
+          assert.ok(Math.abs(fenster.top - (height - (453 + 52) * zoom) / 2) < 0.5, `top ${fenster.top}`);
           await page.context().close();
         });
       }

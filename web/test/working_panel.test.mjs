@@ -77,6 +77,11 @@ describe("the working panel", () => {
       assert.match(wege.get("3 4"), /43,925/);
       assert.deepEqual(await lage(page, "sgProdukt"),
         { aktiv: "sgProdukt-3-4", gewaehlt: ["sgProdukt-3-4"], panel: wege.get("3 4") });
+      // In the zoomed window the panel is in view with it, without a scroll.
+      if (geraet.viewport.width >= 1003) {
+        const unten = await page.locator("#Zellweg").evaluate((p) => p.getBoundingClientRect().bottom);
+        assert.ok(unten <= geraet.viewport.height + 0.5, `the panel ends at ${unten}`);
+      }
       // The panel is shown, the window's width at most, and reached without a sideways scroll.
       await page.locator("#Zellweg").scrollIntoViewIfNeeded();
       const masse = await page.evaluate(() => {
