@@ -295,6 +295,14 @@ Fehlersichtbarkeit Fehlersteuerelemente(Groesse g, const Fehleranzeige& anzeige)
              {Knopf(g, Optionsknopf::Relativ), anzeige.artKnoepfe}}};
 }
 
+std::optional<Ergebnisgitter> GitterNamens(std::string_view name) {
+    for (const Ergebnisgitter gitter : kErgebnisgitter) {
+        if (name == kBlattnamen[std::size_t(gitter)].gitter)
+            return gitter;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::pair<Groesse, Optionsknopf>> KnopfNamens(std::string_view name) {
     for (Groesse g : {Groesse::Eins, Groesse::Zwei}) {
         for (Optionsknopf knopf : {Optionsknopf::Automatisch, Optionsknopf::Manuell,

@@ -205,3 +205,6 @@ Fehlersichtbarkeit Fehlersteuerelemente(Groesse g, const Fehleranzeige& anzeige)
 // The radio button named `name` ("rbMan2") as its quantity and button; nothing for any other
 // name.
 std::optional<std::pair<Groesse, Optionsknopf>> KnopfNamens(std::string_view name);
+
+// The result grid named `name` ("sgProdukt"); nothing for any other name.
+std::optional<Ergebnisgitter> GitterNamens(std::string_view name);

@@ -24,14 +24,6 @@ bool isFigureCell(Ergebnisgitter grid, int col, int row) {
            row <= kZeileSchwankungsbreiteProzent;
 }
 
-std::optional<Ergebnisgitter> gridNamed(std::string_view name) {
-    for (const Ergebnisgitter grid : kErgebnisgitter) {
-        if (name == kBlattnamen[std::size_t(grid)].gitter)
-            return grid;
-    }
-    return std::nullopt;
-}
-
 std::optional<Groesse> quantityOf(int quantity) {
     if (quantity == 1)
         return Groesse::Eins;
@@ -81,7 +73,7 @@ std::string EngineSession::separatorChanged(char separator) {
 }
 
 std::string EngineSession::cellWorking(std::string_view grid, int col, int row) const {
-    const std::optional<Ergebnisgitter> g = gridNamed(grid);
+    const std::optional<Ergebnisgitter> g = GitterNamens(grid);
     if (!g || !isFigureCell(*g, col, row))
         return "null";
     std::string out;
@@ -112,7 +104,7 @@ std::string EngineSession::pictures() {
 }
 
 std::string EngineSession::exerciseOpened(std::string_view grid, std::uint64_t random) {
-    const std::optional<Ergebnisgitter> seite = gridNamed(grid);
+    const std::optional<Ergebnisgitter> seite = GitterNamens(grid);
     if (!seite)
         return "null";
     if (const std::optional<Aufgabe> ausEingaben = AufgabeAusEingaben(

@@ -24,3 +24,15 @@ void appendJsonString(std::string& out, std::string_view text) {
     out.append(text.substr(run));
     out += '"';
 }
+
+void appendKey(std::string& out, std::string_view key) {
+    if (out.back() != '{' && out.back() != '[')
+        out += ',';
+    appendJsonString(out, key);
+    out += ':';
+}
+
+void appendMember(std::string& out, std::string_view key, std::string_view text) {
+    appendKey(out, key);
+    appendJsonString(out, text);
+}

@@ -16,28 +16,6 @@ constexpr std::initializer_list<Groesse> kQuantities = {Groesse::Eins, Groesse::
 constexpr std::initializer_list<Optionsknopf> kButtons = {
     Optionsknopf::Automatisch, Optionsknopf::Manuell, Optionsknopf::Absolut, Optionsknopf::Relativ};
 
-void appendKey(std::string& out, std::string_view key) {
-    if (out.back() != '{' && out.back() != '[')
-        out += ',';
-    appendJsonString(out, key);
-    out += ':';
-}
-
-void appendMember(std::string& out, std::string_view key, std::string_view text) {
-    appendKey(out, key);
-    appendJsonString(out, text);
-}
-
-template <class Strings> void appendStringArray(std::string& out, const Strings& strings) {
-    out += '[';
-    for (const auto& text : strings) {
-        if (out.back() != '[')
-            out += ',';
-        appendJsonString(out, text);
-    }
-    out += ']';
-}
-
 void appendQuantity(std::string& out, const Groessenbedienung& b) {
     out += '{';
     const std::pair<const char*, const char*> names[] = {

@@ -9,36 +9,6 @@
 
 namespace {
 
-std::optional<Ergebnisgitter> gridNamed(std::string_view name) {
-    for (const Ergebnisgitter grid : kErgebnisgitter) {
-        if (kBlattnamen[std::size_t(grid)].gitter == name)
-            return grid;
-    }
-    return std::nullopt;
-}
-
-void appendKey(std::string& out, std::string_view key) {
-    if (out.back() != '{' && out.back() != '[')
-        out += ',';
-    appendJsonString(out, key);
-    out += ':';
-}
-
-void appendMember(std::string& out, std::string_view key, std::string_view text) {
-    appendKey(out, key);
-    appendJsonString(out, text);
-}
-
-template <class Strings> void appendStrings(std::string& out, const Strings& strings) {
-    out += '[';
-    for (const auto& text : strings) {
-        if (out.back() != '[')
-            out += ',';
-        appendJsonString(out, text);
-    }
-    out += ']';
-}
-
 // Lengths are written to a 2^-20 of a unit, exactly, without the C library's formatting of
 // floating-point numbers (which would bring its long double arithmetic into the WebAssembly
 // build): a number the page reads back is that multiple of 2^-20 as a double. Lengths stay within
@@ -124,13 +94,13 @@ void appendPage(std::string& out, const Rechenwegseite& seite) {
     }
     out += ']';
     appendKey(out, "steps");
-    appendStrings(out, seite.schritte);
+    appendStringArray(out, seite.schritte);
     appendMember(out, "reliable", seite.zuverlaessig);
     appendKey(out, "numberLine");
     out += '{';
     appendMember(out, "description", BeschreibeStrahl(seite.balken));
     appendKey(out, "texts");
-    appendStrings(out, Strahltexte(seite.balken));
+    appendStringArray(out, Strahltexte(seite.balken));
     appendNumberMember(out, "lines", StrahlhoeheInZeilen(seite.balken.size()));
     out += '}';
 }
@@ -139,20 +109,20 @@ void appendPage(std::string& out, const Rechenwegseite& seite) {
 
 std::string workingJson(const Fensterkern& core, std::string_view grid,
                         const std::array<Eintragstexte, 2>& typed) {
-    const std::optional<Ergebnisgitter> gitter = gridNamed(grid);
+    const std::optional<Ergebnisgitter> gitter = GitterNamens(grid);
     if (!gitter)
         return "null";
     const Rechenwegseite seite = core.Rechenweg(*gitter, typed);
     std::string out = "{";
     appendPage(out, seite);
     appendKey(out, "hints");
-    appendStrings(out, seite.hinweise);
+    appendStringArray(out, seite.hinweise);
     return out + '}';
 }
 
 std::string numberLineJson(const Fensterkern& core, std::string_view grid, double width,
                            double line, const std::vector<double>& widths) {
-    const std::optional<Ergebnisgitter> gitter = gridNamed(grid);
+    const std::optional<Ergebnisgitter> gitter = GitterNamens(grid);
     if (!gitter || !isLength(width) || !isLength(line))
         return "null";
     std::vector<double> breiten;
@@ -211,7 +181,7 @@ std::string numberLineJson(const Fensterkern& core, std::string_view grid, doubl
 }
 
 std::string tableCopyJson(const Fensterkern& core, std::string_view grid) {
-    const std::optional<Ergebnisgitter> gitter = gridNamed(grid);
+    const std::optional<Ergebnisgitter> gitter = GitterNamens(grid);
     if (!gitter)
         return "null";
     const Erklaerungen erklaerung = core.Erklaerung();
@@ -225,16 +195,16 @@ std::string tableCopyJson(const Fensterkern& core, std::string_view grid) {
 }
 
 std::string worksheetJson(const Fensterkern& core, std::string_view grid) {
-    const std::optional<Ergebnisgitter> gitter = gridNamed(grid);
+    const std::optional<Ergebnisgitter> gitter = GitterNamens(grid);
     if (!gitter)
         return "null";
     const Arbeitsblattinhalt blatt = core.Erklaerung().Arbeitsblatt(*gitter);
     std::string out = "{";
     appendMember(out, "heading", kArbeitsblattTitel);
     appendKey(out, "head");
-    appendStrings(out, kArbeitsblattKopf);
+    appendStringArray(out, kArbeitsblattKopf);
     appendKey(out, "entries");
-    appendStrings(out, blatt.eingaben);
+    appendStringArray(out, blatt.eingaben);
     appendKey(out, "tables");
     out += '[';
     for (const Blatttabelle& table : blatt.tabellen) {
@@ -247,7 +217,7 @@ std::string worksheetJson(const Fensterkern& core, std::string_view grid) {
         for (const std::vector<std::string>& row : table.zeilen) {
             if (out.back() != '[')
                 out += ',';
-            appendStrings(out, row);
+            appendStringArray(out, row);
         }
         out += "]}";
     }
