@@ -1,43 +1,13 @@
 // Keeps the page's files so that it works with the network cut. Asks the network first, so a
 // school's update shows at the next load, and answers from the cache when the network fails.
 
-const kCache = "tovalin-7";
-const kDateien = [
-  "./",
-  "index.html",
-  "tovalin.css",
-  "main.js",
-  "window_layout.js",
-  "window_markup.js",
-  "engine.js",
-  "core_rules.js",
-  "core_loading.js",
-  "tovalin_core.mjs",
-  "tovalin_core.wasm",
-  "pictures.js",
-  "decimal_separator.js",
-  "fault_box.js",
-  "focus_rules.js",
-  "grids.js",
-  "grid_cursor.js",
-  "kept_events.js",
-  "exercise_panel.js",
-  "quantity_box.js",
-  "separator_switch.js",
-  "visible_entry.js",
-  "working_core.js",
-  "working_panel.js",
-  "number_line.js",
-  "table_copy.js",
-  "worksheet.js",
-  "manifest.webmanifest",
-  "tovalin-32.png",
-  "tovalin-192.png",
-  "tovalin-512.png",
-];
+// The page's files and their version, written in by the page's build (tools/assemble_site.mjs);
+// a new version's cache replaces the old one.
+const kSeite = { dateien: [], stand: "" };
+const kCache = `tovalin-${kSeite.stand}`;
 
 self.addEventListener("install", (ereignis) => {
-  ereignis.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kDateien)));
+  ereignis.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kSeite.dateien)));
   self.skipWaiting();
 });
 

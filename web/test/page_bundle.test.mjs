@@ -1,13 +1,15 @@
-// The folder edition's classic script, under node: esbuild's bundle of small modules runs as the
-// modules would, and a form that would run differently stops the build.
+// The page's bundles of small modules, under node: the served page's module files keep each
+// entry loadable by its name with the state the bundle runs, and the folder edition's classic
+// script runs as the modules would, a form that would run differently stopping the build.
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { runInNewContext } from "node:vm";
-import { bundleClassicScript } from "../tools/folder_script.mjs";
+import { bundleClassicScript, bundleModules } from "../tools/page_bundle.mjs";
 
 let ordner;
 before(async () => { ordner = await mkdtemp(join(tmpdir(), "tovalin-bundle-")); });
@@ -111,5 +113,46 @@ describe("the classic bundle", () => {
       const eingang = await module(quellen);
       await assert.rejects(bundle(eingang), (fehler) => meldung.test(fehler.message), fall);
     }
+  });
+});
+
+describe("the module bundle", () => {
+  test("keeps each entry loadable by its name, as the very module the main entry runs", async () => {
+    const eingang = await module({
+      "main.js": [
+        "import { zaehle } from \"./zaehler.js\";",
+        "import { kName } from \"./name.js\";",
+        "zaehle();",
+        "export const ergebnis = [kName, zaehle()];",
+        "export const kern = () => import(\"./kern.mjs\").then(({ kWert }) => kWert);",
+      ].join("\n"),
+      "zaehler.js": "import { kName } from \"./name.js\";\nlet n = 0;\nexport function zaehle() { return `${kName}${++n}`; }\n",
+      "name.js": "export const kName = \"z\";\n",
+      "kern.mjs": "export const kWert = \"gebuendelt\";\n",
+      "allein.js": "globalThis.alleinGeladen = true;\n",
+    });
+    const ausgabe = join(ordner, String(zaehler++));
+    const importe = await bundleModules(eingang, ["main.js", "zaehler.js"], ausgabe, ["kern.mjs"]);
+    // The external file is not bundled: the one beside the bundle is loaded.
+    await writeFile(join(ausgabe, "kern.mjs"), "export const kWert = \"daneben\";\n");
+    await writeFile(join(ausgabe, "package.json"), "{ \"type\": \"module\" }\n");
+    const dateien = await readdir(ausgabe);
+    assert.equal(dateien.includes("allein.js") || dateien.includes("name.js"), false);
+    // What main.js imports, directly or not: files of the bundle, each once.
+    assert.ok(importe["main.js"].length > 0);
+    assert.equal(new Set(importe["main.js"]).size, importe["main.js"].length);
+    for (const datei of importe["main.js"]) assert.match(datei, /^chunk-[A-Z0-9]+\.js$/);
+    assert.ok(importe["main.js"].every((datei) => dateien.includes(datei)));
+    const haupt = await import(pathToFileURL(join(ausgabe, "main.js")).href);
+    const allein = await import(pathToFileURL(join(ausgabe, "zaehler.js")).href);
+    assert.deepEqual(haupt.ergebnis, ["z", "z2"]);
+    assert.equal(allein.zaehle(), "z3");
+    assert.equal(await haupt.kern(), "daneben");
+  });
+
+  test("stops at a module that is not there", async () => {
+    const eingang = await module({ "main.js": "import { a } from \"./a.js\";\na();\n" });
+    await assert.rejects(bundleModules(eingang, ["main.js"], join(ordner, String(zaehler++))),
+      /Could not resolve "\.\/a\.js"/);
   });
 });
