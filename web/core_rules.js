@@ -3,14 +3,16 @@
 // (core/visible_text.h), how an entry text is spelt after a change of the decimal mark
 // (core/separator_change.h) and the fault box's text and order (core/fault_box.h).
 
+import { textFunction } from "./core_text.js";
+
 // Takes the core's module as createTovalinCore gives it; gives the rules.
 export function coreRules(kern) {
   const sichtbar = kern.cwrap("tovalinVisibleText", "number", ["number", "number", "number"]);
   const gemeldet = kern.cwrap("tovalinFaultReported", "number", ["string"]);
   const danach = kern.cwrap("tovalinAfterFaults", "number", ["number"]);
   const aussteht = kern.cwrap("tovalinFaultPending", "number", []);
-  const zug = kern.cwrap("tovalinNextFaultTurn", "string", []);
-  const mitTrenner = kern.cwrap("tovalinTextWithSeparator", "string", ["string", "number", "number"]);
+  const zug = textFunction(kern, "tovalinNextFaultTurn", []);
+  const mitTrenner = textFunction(kern, "tovalinTextWithSeparator", ["string", "number", "number"]);
   return {
     // Takes a text and a caret position in it (UTF-16 code units); gives {text, position}: the
     // text without its invisible characters and where that position lies in it.
@@ -37,7 +39,7 @@ export function coreRules(kern) {
     // the entries it keeps.
     textMitTrenner: (text, alt, neu) => mitTrenner(text, alt.charCodeAt(0), neu.charCodeAt(0)),
     // Takes a fault's message; gives the text its box shows.
-    meldungstext: kern.cwrap("tovalinFaultText", "string", ["string"]),
+    meldungstext: textFunction(kern, "tovalinFaultText", ["string"]),
     // Queues the box for `message`; true when the page is to take the next turn once the event
     // that runs now has ended.
     faultReported: (message) => gemeldet(message) === 1,

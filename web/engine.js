@@ -12,6 +12,7 @@
 // table and the worksheet.
 
 import { coreRules } from "./core_rules.js";
+import { textFunction } from "./core_text.js";
 import { coreWorking } from "./working_core.js";
 
 export const kWirdGeladen = "wird geladen";
@@ -46,8 +47,7 @@ export function onEngineStateChange(listener) {
 export async function loadCore(options = {}) {
   const { default: createTovalinCore } = await import("./tovalin_core.mjs");
   const modul = await createTovalinCore(options);
-  const funktion = (name, argumente, ergebnis = "string") =>
-    modul.cwrap(`tovalin${name}`, ergebnis, argumente);
+  const funktion = (name, argumente) => textFunction(modul, `tovalin${name}`, argumente);
   const trennzeichen = funktion("SeparatorChanged", ["number"]);
   return {
     fieldEntered: funktion("FieldEntered", []),

@@ -3,6 +3,8 @@
 // laid out for the page's font, a grid as the clipboard takes it, and the worksheet. Grids are
 // named as the page names them ("sgProdukt"); a name the core does not know throws RangeError.
 
+import { textFunction } from "./core_text.js";
+
 function antwort(json) {
   const ergebnis = JSON.parse(json);
   if (ergebnis === null) throw new RangeError("the core knows no such grid or frame");
@@ -11,10 +13,10 @@ function antwort(json) {
 
 // Takes the core's module as createTovalinCore gives it; gives the working's calls.
 export function coreWorking(kern) {
-  const rechenweg = kern.cwrap("tovalinWorking", "string", ["string", "string", "string", "string", "string"]);
-  const strahl = kern.cwrap("tovalinNumberLine", "string", ["string", "number", "number", "number", "number"]);
-  const tabelle = kern.cwrap("tovalinTableCopy", "string", ["string"]);
-  const blatt = kern.cwrap("tovalinWorksheet", "string", ["string"]);
+  const rechenweg = textFunction(kern, "tovalinWorking", ["string", "string", "string", "string", "string"]);
+  const strahl = textFunction(kern, "tovalinNumberLine", ["string", "number", "number", "number", "number"]);
+  const tabelle = textFunction(kern, "tovalinTableCopy", ["string"]);
+  const blatt = textFunction(kern, "tovalinWorksheet", ["string"]);
   return {
     // The Rechenweg of the page of `grid` with [value 1, error 1, value 2, error 2], what the
     // quantities' fields hold now: {title, hints, bars, steps, reliable, numberLine: {description,

@@ -1,7 +1,7 @@
 // The web page against the desktop program on this machine: start to first interactive, and the
 // time from a Tab out of quantity 1's value field to the grid in view painted again; the page's
-// own goals, each a ratio within this one run: one event through the C function the page calls,
-// in WebAssembly, against the same core built natively with the software type (also with the
+// own goals, each a ratio within this one run: one event as the page's relay calls the core in
+// WebAssembly, against the same core built natively with the software type (also with the
 // answer parsed, as the page's relay does), and the time until the core is connected against the
 // load of an empty page from the same server; then the size of everything the page downloads,
 // compressed as a web server sends it.
@@ -84,24 +84,24 @@ async function leereSeite(browser, base) {
   return ms;
 }
 
-// A page with its own instance of the core in WebAssembly, as its loader gives it, and the C
-// function the page's relay calls for an event. Gives {messe, schliesse}: messe() times one batch
-// of kJeLauf events after one untimed, as core_event does, and gives [milliseconds per event, the
-// same with each answer parsed as the page's relay parses it]; schliesse() closes the page.
+// A page with its own instance of the core in WebAssembly, as the page's relay loads it, and
+// its call for an event, as the page makes it (engine.js). Gives {messe, schliesse}: messe() times
+// one batch of kJeLauf events after one untimed, as core_event does, and gives [milliseconds per
+// event, the same with each answer parsed as the page's relay parses it]; schliesse() closes the
+// page.
 async function seitenkern(browser, base) {
   const context = await browser.newContext({ locale: "de-DE", serviceWorkers: "block" });
   const page = await context.newPage();
   await page.goto(base);
   await page.evaluate(async () => {
-    const { default: createTovalinCore } = await import("./tovalin_core.mjs");
-    const kern = await createTovalinCore();
-    kern.cwrap("tovalinSeparatorChanged", "string", ["number"])(",".charCodeAt(0));
-    const verlassen = kern.cwrap("tovalinFieldLeft", "string", ["number", "string", "string"]);
-    verlassen(2, "3", "0");
+    const { loadCore } = await import("./engine.js");
+    const kern = await loadCore();
+    kern.separatorChanged(",");
+    kern.fieldLeft(2, "3", "0");
     window.ereignisse = (anzahl, lesen) => {
       const beginn = performance.now();
       for (let i = 0; i < anzahl; ++i) {
-        const antwort = verlassen(1, i % 2 === 0 ? "12,5" : "3,75", "0");
+        const antwort = kern.fieldLeft(1, i % 2 === 0 ? "12,5" : "3,75", "0");
         if (lesen) JSON.parse(antwort);
       }
       return (performance.now() - beginn) / anzahl;

@@ -1,6 +1,7 @@
 // The page's binding to the window's core in WebAssembly: plain C functions over the one
 // EngineSession of the page, each named after its function there with the prefix "tovalin", and
-// the rules of its entry fields and its fault box. Each answer stays valid until the next call.
+// the rules of its entry fields and its fault box. Each answer in text stays valid until the next
+// call, and tovalinAnswerLength gives its length.
 
 #include "core/fault_box.h"
 #include "core/separator_change.h"
@@ -33,15 +34,25 @@ Meldungsfolge<std::string, int>& faults() {
     return theFaults;
 }
 
-const char* keep(std::string text) {
+std::string& lastAnswer() {
     static std::string last;
-    last = std::move(text);
-    return last.c_str();
+    return last;
+}
+
+const char* keep(std::string text) {
+    lastAnswer() = std::move(text);
+    return lastAnswer().c_str();
 }
 
 } // namespace
 
 extern "C" {
+
+// The length in bytes of the last answer in text, so that the page reads it without looking for
+// its end.
+EMSCRIPTEN_KEEPALIVE unsigned tovalinAnswerLength() {
+    return unsigned(lastAnswer().size());
+}
 
 EMSCRIPTEN_KEEPALIVE const char* tovalinFieldEntered() {
     return keep(session().fieldEntered());
