@@ -235,6 +235,65 @@ describe("fits every screen", () => {
         await page.context().close();
       });
 
+      test("a grid's current cell, pressed or moved by key, shows beside its row headings, which stay whole",
+        async () => {
+          const page = await oeffne(groesse);
+          const seiten = await page.evaluate(async () => {
+            const { kLayout } = await import("./window_layout.js");
+            return kLayout.pages.map(({ sheet, grid, headings }) => ({ sheet, grid, spalten: headings.length }));
+          });
+          // In the zoomed window a grid cuts what does not fit and never scrolls, as the desktop's;
+          // in one column it scrolls sideways just enough to show the whole current cell beside
+          // the row headings, which stay at its left edge.
+          const lage = (grid) => page.evaluate((name) => {
+            const tabelle = document.getElementById(name);
+            const gitter = tabelle.parentElement;
+            const zoom = gitter.currentCSSZoom;
+            const links = gitter.getBoundingClientRect().left + gitter.clientLeft * zoom;
+            const koepfe = [...tabelle.rows].map((reihe) => reihe.cells[0].getBoundingClientRect());
+            const zelle = document.getElementById(tabelle.getAttribute("aria-activedescendant"))
+              .getBoundingClientRect();
+            return { zelle: tabelle.getAttribute("aria-activedescendant"),
+              gerollt: [gitter.scrollLeft, gitter.scrollTop],
+              koepfe: koepfe.every((kopf) => kopf.left >= links - 0.5),
+              beiKoepfen: zelle.left >= koepfe[0].right - 0.5,
+              imBild: zelle.right <= links + gitter.clientWidth * zoom + 0.5 };
+          }, grid);
+          // The browser driver scrolls a cell into view before it presses it, so after a press
+          // only the headings and the cell beside them count in one column.
+          const pruefe = async (grid, zelle, schritt, taste = true) => {
+            const { gerollt, imBild, ...ist } = await lage(grid);
+            const soll = { zelle, koepfe: true, beiKoepfen: true };
+            if (!groesse.spalte) {
+              ist.gerollt = gerollt;
+              soll.gerollt = [0, 0];
+            } else if (taste) {
+              ist.imBild = imBild;
+              soll.imBild = true;
+            }
+            assert.deepEqual(ist, soll, `${grid} ${schritt}`);
+          };
+          for (const { sheet, grid, spalten } of seiten) {
+            const reiter = `#reiter${sheet.slice(2)}`;
+            await drueckeAuf(page, groesse, reiter);
+            await page.locator(reiter).focus();
+            await page.keyboard.press("Tab");
+            await pruefe(grid, `${grid}-1-1`, "Tab");
+            const schritte = [["ArrowRight", Math.min(2, spalten), 1], ["End", spalten, 1], ["PageDown", spalten, 7],
+              ["ArrowLeft", Math.max(spalten - 1, 1), 7], ["Home", 1, 7], ["Control+End", spalten, 7],
+              ["Control+Home", 1, 1]];
+            for (const [taste, spalte, zeile] of schritte) {
+              await page.keyboard.press(taste);
+              await pruefe(grid, `${grid}-${spalte}-${zeile}`, taste);
+            }
+            for (let spalte = 1; spalte <= spalten; ++spalte) {
+              await drueckeAuf(page, groesse, `#${grid}-${spalte}-2`);
+              await pruefe(grid, `${grid}-${spalte}-2`, `press on column ${spalte}`, false);
+            }
+          }
+          await page.context().close();
+        });
+
       if (groesse.touch) {
         test("all text is 16 pixels at least on the touch screen", async () => {
           const page = await oeffne(groesse);
