@@ -79,14 +79,6 @@ protected:
         Eingabe("eGroesse2", kBeispielEingabe2);
     }
 
-    void Blaettere(const char* gitter) const {
-        auto* seiten = control<QTabWidget>("PageControl1");
-        const int seite = seiten->indexOf(control(gitter)->parentWidget());
-        QTest::mouseClick(seiten->tabBar(), Qt::LeftButton, {},
-                          seiten->tabBar()->tabRect(seite).center());
-        ASSERT_EQ(seiten->currentIndex(), seite);
-    }
-
     UebenFenster* Fenster() const { return form->findChild<UebenFenster*>("Ueben"); }
 
     // F2 where the focus is; gives the window, shown and active.

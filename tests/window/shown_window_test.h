@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,15 @@ protected:
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
         QApplication::processEvents();
+    }
+
+    // Clicks the tab of the page that holds `gitter`.
+    void Blaettere(const char* gitter) const {
+        auto* seiten = control<QTabWidget>("PageControl1");
+        const int seite = seiten->indexOf(control(gitter)->parentWidget());
+        QTest::mouseClick(seiten->tabBar(), Qt::LeftButton, {},
+                          seiten->tabBar()->tabRect(seite).center());
+        ASSERT_EQ(seiten->currentIndex(), seite);
     }
 
     std::unique_ptr<TForm1> form;

@@ -50,15 +50,6 @@ protected:
         SetzeDezimaltrenner('.');
     }
 
-    // Clicks the tab of the page that holds `gitter`.
-    void Blaettere(const char* gitter) const {
-        auto* seiten = control<QTabWidget>("PageControl1");
-        const int seite = seiten->indexOf(control(gitter)->parentWidget());
-        QTest::mouseClick(seiten->tabBar(), Qt::LeftButton, {},
-                          seiten->tabBar()->tabRect(seite).center());
-        ASSERT_EQ(seiten->currentIndex(), seite);
-    }
-
     RechenwegFenster* Fenster() const { return form->findChild<RechenwegFenster*>("Rechenweg"); }
 
     QString Hinweis() const { return control<TStatusBar>("StatusBar1")->panelText(2); }
