@@ -31,9 +31,9 @@ struct Eintragstexte {
     std::string fehler;
 };
 
-// Why the entry texts of a quantity were refused when it was last left (GrundDerAblehnung),
-// each "" when its text was not refused; the error text is judged with the manual source only.
-// Both are "" once the quantity's entry is accepted.
+// Why the entry texts of a quantity that were refused when it was last left are refused under
+// the decimal separator in force (GrundDerAblehnung), each "" when its text is not; the error
+// text is judged with the manual source only. Both are "" once the quantity's entry is accepted.
 struct Ablehnung {
     std::string wert;
     std::string fehler;

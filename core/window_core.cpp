@@ -33,12 +33,23 @@ std::optional<Eintrag> LiesEintrag(const Eintragstexte& texte, Fehlerquelle quel
     return eintrag;
 }
 
+// Why `texte` are refused, read with the separator in force; the error text, as in
+// LiesEintrag, only with the manual source.
+Ablehnung Gruende(const Eintragstexte& texte, Fehlerquelle quelle) {
+    return {GrundDerAblehnung(texte.wert),
+            quelle == Fehlerquelle::Manuell ? GrundDerAblehnung(texte.fehler) : ""};
+}
+
 } // namespace
+
+Ablehnung Fensterkern::Grund(const Teil& t) {
+    return t.abgelehnt ? Gruende(*t.abgelehnt, t.quelle) : Ablehnung{};
+}
 
 Antwort Fensterkern::Antworte(const std::optional<EMathError>& fehler) const {
     return {hinweis_,
             {teile_[0].anzeige, teile_[1].anzeige},
-            {teile_[0].ablehnung, teile_[1].ablehnung},
+            {Grund(teile_[0]), Grund(teile_[1])},
             fehler ? std::optional<std::string>(fehler->what()) : std::nullopt};
 }
 
@@ -62,13 +73,11 @@ std::optional<EMathError> Fensterkern::Verlasse(Groesse g, const Eintragstexte& 
     const std::optional<Eintrag> eintrag = LiesEintrag(texte, t.quelle);
     if (!eintrag) {
         hinweis_ = kHinweisUngueltig;
-        t.ablehnung = {GrundDerAblehnung(texte.wert),
-                       t.quelle == Fehlerquelle::Manuell ? GrundDerAblehnung(texte.fehler) : ""};
         t.abgelehnt = texte;
         return std::nullopt;
     }
     hinweis_.clear();
-    t.ablehnung = {};
+    t.abgelehnt.reset();
     // Set all or nothing: an overflow part way leaves the record as it was, as a refusal does, and
     // the grids with it. A figure that cannot be computed is none, and its fault comes first.
     TGroesse neu;
@@ -97,15 +106,16 @@ Rechenwegseite Fensterkern::Rechenweg(Ergebnisgitter gitter,
         const Eintragstexte& jetzt = getippt[std::size_t(g)];
         const bool manuell = t.quelle == Fehlerquelle::Manuell;
         const std::string name = Groessenname(g);
-        const bool nochAbgelehnt = (!t.ablehnung.wert.empty() || !t.ablehnung.fehler.empty()) &&
-                                   jetzt.wert == t.abgelehnt.wert &&
-                                   (!manuell || jetzt.fehler == t.abgelehnt.fehler);
+        const Ablehnung grund = Grund(t);
+        const bool nochAbgelehnt = (!grund.wert.empty() || !grund.fehler.empty()) &&
+                                   jetzt.wert == t.abgelehnt->wert &&
+                                   (!manuell || jetzt.fehler == t.abgelehnt->fehler);
         if (nochAbgelehnt) {
-            if (!t.ablehnung.wert.empty()) {
-                seite.hinweise.push_back(name + ": Eingabe nicht übernommen. " + t.ablehnung.wert);
+            if (!grund.wert.empty()) {
+                seite.hinweise.push_back(name + ": Eingabe nicht übernommen. " + grund.wert);
             }
-            if (!t.ablehnung.fehler.empty()) {
-                seite.hinweise.push_back(name + ": Fehler nicht übernommen. " + t.ablehnung.fehler);
+            if (!grund.fehler.empty()) {
+                seite.hinweise.push_back(name + ": Fehler nicht übernommen. " + grund.fehler);
             }
             continue;
         }
@@ -158,8 +168,10 @@ Antwort Fensterkern::TrennerGeaendert(char trenner) {
         }
     }
     for (Teil& t : teile_) {
-        schreibe(t.abgelehnt.wert);
-        schreibe(t.abgelehnt.fehler);
+        if (t.abgelehnt) {
+            schreibe(t.abgelehnt->wert);
+            schreibe(t.abgelehnt->fehler);
+        }
     }
     SetzeDezimaltrenner(neu);
     return Antworte(std::nullopt);

@@ -46,8 +46,10 @@ public:
     // it was, so that the grids never mix two marks and their working can read every cell. The
     // entry texts it keeps (those each quantity's figures were taken from, those last refused)
     // are spelt with TextMitTrenner, the rule a view spells its entry fields anew with, so
-    // that the working and Rechenweg's hints name the texts the fields then hold. Hint, records
-    // and error controls stay as they were. Cannot fail.
+    // that the working and Rechenweg's hints name the texts the fields then hold. The reasons
+    // for the texts last refused are read anew from the re-spelt texts with the new mark, so
+    // that they name it; a text refused only for its mark may be refused no longer, and then
+    // has none. Hint, records and error controls stay as they were. Cannot fail.
     Antwort TrennerGeaendert(char trenner);
 
     // The state: a grid's figure cells, a quantity's record (Groesse1, Groesse2; none until its
@@ -67,10 +69,11 @@ public:
     Erklaerungen Erklaerung() const { return Erklaerungen(ergebnisse_, eingaben_); }
 
     // The working of the page of `gitter` (Erklaerung().Rechenweg) with its hinweise: for each
-    // quantity of the page, why its fields were refused when last left, while they still hold
-    // the texts refused; else, when `getippt` (what its fields hold now, by Groesse) is not the
-    // entry its figures were taken from, that they are those of the last entry taken and Tab
-    // takes the new one. The error text counts with the manual source only.
+    // quantity of the page, why the texts its fields were refused for when last left are
+    // refused (as the answers say), while the fields still hold them; else, when `getippt` (what
+    // its fields hold now, by Groesse) is not the entry its figures were taken from, that they are
+    // those of the last entry taken and Tab takes the new one. The error text counts with the
+    // manual source only.
     Rechenwegseite Rechenweg(Ergebnisgitter gitter,
                              const std::array<Eintragstexte, 2>& getippt) const;
 
@@ -81,12 +84,18 @@ private:
         Fehlerquelle quelle = kStartquelle;
         Fehlerart art = kStartart;
         Fehleranzeige anzeige;
-        Ablehnung ablehnung;
-        Eintragstexte abgelehnt; // the texts that ablehnung is about
+        // The texts refused when the quantity was last left; none once its entry is taken.
+        // Only the texts are kept: their reasons name the decimal mark, so they are read anew
+        // with the separator in force whenever they are shown (Grund).
+        std::optional<Eintragstexte> abgelehnt;
     };
 
     Teil& teil(Groesse g) { return teile_[std::size_t(g)]; }
     const Teil& teil(Groesse g) const { return teile_[std::size_t(g)]; }
+    // Why the texts of `t` last refused are refused under the separator in force; none for a
+    // quantity whose entry was taken or that was never refused. Its source is still the one they
+    // were judged with: every choice of a button leaves the quantity anew.
+    static Ablehnung Grund(const Teil& t);
 
     // The exit handler; gives the fault that ended it or the first of a combination, if any.
     std::optional<EMathError> Verlasse(Groesse g, const Eintragstexte& texte);

@@ -198,6 +198,7 @@ Seitentexte BeschreibeSeite() {
         {kKernhinweis,
          "Der Rechenkern konnte nicht geladen werden: Die Seite zeigt keine Ergebnisse.", "", ""});
     s.steuertexte.push_back({kNeuLaden, "Neu laden", "", "Die Seite neu laden"});
+    s.steuertexte.push_back({kFehlerOK, "OK", "", ""});
     const std::string zellweg = "Rechenweg der gewählten Zelle:";
     s.steuertexte.push_back({kZellweg, zellweg, OhneDoppelpunkt(zellweg), ""});
     s.steuertexte.push_back(
@@ -209,6 +210,7 @@ Seitentexte BeschreibeSeite() {
     for (const Trennerknopf& knopf : kTrennerknoepfe) {
         s.tabfolge.push_back(knopf.name);
     }
+    s.beschreibung = "Lehrprogramm zum Rechnen mit gerundeten Größen";
     return s;
 }
 

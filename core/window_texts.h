@@ -141,11 +141,14 @@ const Fenstertexte& Fenster();
 
 // The page's own controls and notes, which the desktop window has not: the switch of the
 // decimal mark, the note while the core loads, the note that it could not be loaded and that
-// note's button, which loads the page anew, and the panel with a cell's working.
+// note's button, which loads the page anew, the button of the fault box (the desktop's box is
+// the platform's message box, whose button the platform names), and the panel with a cell's
+// working.
 inline constexpr const char* kTrennerwahl = "Trennerwahl";
 inline constexpr const char* kLadehinweis = "Ladehinweis";
 inline constexpr const char* kKernhinweis = "Kernhinweis";
 inline constexpr const char* kNeuLaden = "NeuLaden";
+inline constexpr const char* kFehlerOK = "FehlerOK";
 // The panel with the working of a grid's current cell, its text before any cell is current and
 // its text for a cell without working.
 inline constexpr const char* kZellweg = "Zellweg";
@@ -163,11 +166,14 @@ inline constexpr std::array<Trennerknopf, 2> kTrennerknoepfe = {
 
 // The page's description beside the window's.
 struct Seitentexte {
-    // The switch ("Dezimalzeichen:") and its buttons, the notes and the button, by the names
+    // The switch ("Dezimalzeichen:") and its buttons, the notes and the buttons, by the names
     // above; none of them a name of the window's.
     std::vector<Steuertext> steuertexte;
     // The window's tab order, then the switch's buttons (only the selected one is a stop).
     std::vector<std::string> tabfolge;
+    // What the page says of itself where it is listed or linked, beside its title (the window's
+    // caption): "Lehrprogramm zum Rechnen mit gerundeten Größen".
+    std::string beschreibung;
 };
 
 // The page's description; the same object at every call. Cannot fail.

@@ -18,10 +18,11 @@
 // record from the texts entered, unless the figures overflow, which only a manual error can make
 // and which leaves record and cells as they were; its fault otherwise comes from the value 0
 // first, then from the first combination whose value reads 0. The other quantity's record and
-// reasons stay. A separator change re-spells the cells and changes nothing else. At the end the
-// working of every cell and page can be given, and a page gives the reasons for a quantity whose
-// fields still hold the texts refused, and else notes a quantity once taken exactly when its
-// fields hold texts other than those taken.
+// reasons stay. A separator change re-spells the cells and gives the reasons for the texts last
+// refused anew, read from the re-spelt texts under the new mark, each naming it where a reason
+// names a mark; it changes nothing else. At the end the working of every cell and page can be
+// given, and a page gives the reasons for a quantity whose fields still hold the texts refused,
+// and else notes a quantity once taken exactly when its fields hold texts other than those taken.
 
 #include "core/separator_change.h"
 #include "core/window_core.h"
@@ -257,9 +258,10 @@ public:
         VerlasseMit(g, [&] { return kern_.KnopfGewaehlt(g, knopf, ansicht_.texte[i]); });
     }
 
-    // Only the mark changes: the same cells with the new one, the records, hint, reasons and
-    // error controls as they were. The entries the core keeps are spelt anew as well, and so are
-    // the fields, as both views spell them anew.
+    // Only the mark changes: the same cells with the new one, the records, hint and error
+    // controls as they were. The entries the core keeps are spelt anew as well, and so are the
+    // fields, as both views spell them anew; the reasons for the texts refused are those of the
+    // re-spelt texts under the new mark, which they name.
     void Trenne(char trenner) {
         const char neu = TrennerOderPunkt(trenner);
         const char alt = kern_.Trenner();
@@ -267,9 +269,11 @@ public:
             text = TextMitTrenner(text, alt, neu);
         };
         for (std::size_t i = 0; i < kGroessen.size(); ++i) {
-            for (Eintragstexte* texte : {&ansicht_.texte[i], &abgelehnt_[i]}) {
-                neuGeschrieben(texte->wert);
-                neuGeschrieben(texte->fehler);
+            neuGeschrieben(ansicht_.texte[i].wert);
+            neuGeschrieben(ansicht_.texte[i].fehler);
+            if (abgelehnt_[i]) {
+                neuGeschrieben(abgelehnt_[i]->wert);
+                neuGeschrieben(abgelehnt_[i]->fehler);
             }
             if (genommen_[i]) {
                 neuGeschrieben(genommen_[i]->wertText);
@@ -287,8 +291,10 @@ public:
         Pruefe(antwort);
         require(zellen_ == erwartet && !antwort.fehlermeldung);
         const Stand jetzt = Jetzt();
-        require(jetzt.werte == vorher.werte && jetzt.ablehnung == vorher.ablehnung &&
-                jetzt.hinweis == vorher.hinweis);
+        require(jetzt.werte == vorher.werte && jetzt.hinweis == vorher.hinweis);
+        for (std::size_t i = 0; i < kGroessen.size(); ++i) {
+            PruefeGruende(i, antwort.ablehnung[i]);
+        }
     }
 
     // The working of every cell and page, as a view asks for it: a figure or "x" has a working,
@@ -352,17 +358,13 @@ private:
             // Refused: the hint and a reason at each refused field, nothing else.
             require(antwort.hinweis == kHinweisUngueltig && !antwort.fehlermeldung);
             require(!zellenGeaendert_ && jetzt.werte[i] == vorher.werte[i]);
-            const char trenner = kern_.Trenner();
-            require(wertGueltig ? grund.wert.empty()
-                                : PasstGrund(texte.wert, grund.wert, trenner) &&
-                                      grund.wert == GrundDerAblehnung(texte.wert));
-            require(fehlerGueltig ? grund.fehler.empty()
-                                  : PasstGrund(texte.fehler, grund.fehler, trenner) &&
-                                        grund.fehler == GrundDerAblehnung(texte.fehler));
+            require(wertGueltig == grund.wert.empty() && fehlerGueltig == grund.fehler.empty());
             abgelehnt_[i] = texte;
+            PruefeGruende(i, grund);
             return;
         }
         require(antwort.hinweis.empty() && grund == Ablehnung{});
+        abgelehnt_[i].reset();
         if (antwort.fehlermeldung == kUeberlauf) {
             // The automatic error is at most half a unit and cannot carry a value past the
             // double range; nothing of the entry is taken.
@@ -410,6 +412,24 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // The reasons `grund` of quantity `i`: for each of the texts it was refused for when last
+    // left, the entry reader's reason under the separator in force, which names that mark where a
+    // reason names one; none for a text not refused or not judged, and none at all once taken.
+    void PruefeGruende(std::size_t i, const Ablehnung& grund) const {
+        if (!abgelehnt_[i]) {
+            require(grund == Ablehnung{});
+            return;
+        }
+        const char trenner = kern_.Trenner();
+        const auto passt = [trenner](const std::string& text, const std::string& warum) {
+            return warum == GrundDerAblehnung(text) &&
+                   (warum.empty() || PasstGrund(text, warum, trenner));
+        };
+        const bool manuell = ansicht_.quelle[i] == Fehlerquelle::Manuell;
+        require(passt(abgelehnt_[i]->wert, grund.wert));
+        require(manuell ? passt(abgelehnt_[i]->fehler, grund.fehler) : grund.fehler.empty());
     }
 
     // What holds after every answer.
@@ -546,7 +566,7 @@ private:
             };
             const Ablehnung& grund = ablehnung_[i];
             const bool nochAbgelehnt = (!grund.wert.empty() || !grund.fehler.empty()) &&
-                                       gleich(abgelehnt_[i].wert, abgelehnt_[i].fehler);
+                                       gleich(abgelehnt_[i]->wert, abgelehnt_[i]->fehler);
             std::vector<std::string> eigene;
             for (const std::string& hinweis : hinweise) {
                 if (hinweis.starts_with(Groessenname(g) + ": ")) {
@@ -567,11 +587,12 @@ private:
 
     Fensterkern kern_;
     Ansicht ansicht_;
-    Alle zellen_;                                    // as the last answer left them
-    bool zellenGeaendert_ = false;                   // by the last answer
-    std::string hinweis_;                            // likewise
-    std::array<Ablehnung, 2> ablehnung_;             // likewise
-    std::array<Eintragstexte, 2> abgelehnt_;         // the texts of each quantity last refused
+    Alle zellen_;                        // as the last answer left them
+    bool zellenGeaendert_ = false;       // by the last answer
+    std::string hinweis_;                // likewise
+    std::array<Ablehnung, 2> ablehnung_; // likewise
+    // The texts of each quantity refused when it was last left; none once taken.
+    std::array<std::optional<Eintragstexte>, 2> abgelehnt_;
     std::array<std::optional<Eingabe>, 2> genommen_; // each quantity's entry last taken
     // The texts already found to be number texts under the separator in force; most cells
     // stay as they were from one event to the next.

@@ -1,7 +1,7 @@
 // The fault box: the modal message box that shows a floating-point fault's message with one
 // "OK" button, as the desktop's application object does for a fault that ends an event. Its text
 // and the order in which boxes open and the steps that wait for them run are the core's
-// (core_rules.js), as the desktop's are.
+// (core_rules.js), as the desktop's are; so are its caption and its button's (window_layout.js).
 
 import { kLayout } from "./window_layout.js";
 
@@ -38,7 +38,7 @@ function oeffne(text) {
     weiter();
   }, { once: true });
   fenster.showModal();
-  document.getElementById("FehlerOK").focus();
+  document.getElementById(kLayout.faultBox.button).focus();
 }
 
 // Takes the core's rules (core_rules.js); call once the core has loaded.
@@ -75,9 +75,12 @@ export function nachDenFehlermeldungen(schritt) {
   else schritte.set(nummer, schritt);
 }
 
-// Gives the box its caption, the window's, and wires its button; call once when the page is
-// built.
+// Gives the box its caption, the window's, and its button's, and wires the button; call once
+// when the page is built.
 export function richteFehlerfensterEin() {
   document.getElementById("Fehlertitel").textContent = kLayout.texts[kLayout.window].text;
-  document.getElementById("FehlerOK").addEventListener("click", () => dialog().close());
+  const { button } = kLayout.faultBox;
+  const knopf = document.getElementById(button);
+  knopf.textContent = kLayout.texts[button].text;
+  knopf.addEventListener("click", () => dialog().close());
 }

@@ -54,18 +54,18 @@ function entryFields(dokument) {
 }
 
 // Gives the core `zeichen` and shows its answer; when the mark in force changes from one the
-// core had already, the entry fields take the new one.
+// core had already, the entry fields take the new one first, as the desktop's do, so that what
+// the answer shows (the Rechenweg's notes on the fields) sees them as the core now keeps them.
 function gib(dokument, zeichen) {
   gegeben = zeichen;
   const vorher = imKern;
   const antwort = engine.separatorChanged(zeichen);
-  zeige(antwort);
   const neu = antwort?.separator;
-  if (!neu) return;
-  if (vorher && vorher !== neu) {
+  if (neu && vorher && vorher !== neu) {
     for (const feld of entryFields(dokument)) feld.value = regel(feld.value, vorher, neu);
   }
-  imKern = neu;
+  zeige(antwort);
+  if (neu) imKern = neu;
 }
 
 // Builds the switch in its place in `dokument` (kLayout.separatorSwitch.box), its buttons in the

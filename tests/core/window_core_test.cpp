@@ -8,8 +8,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Shows a refusal's reasons in a failure message.
+static void PrintTo(const Ablehnung& ablehnung, std::ostream* os) {
+    *os << "{\"" << ablehnung.wert << "\", \"" << ablehnung.fehler << "\"}";
+}
 
 namespace {
 
@@ -731,6 +737,83 @@ TEST_F(WindowCore, ASeparatorChangeSpellsTheEntriesKeptAsTheFieldsAreSpelt) {
               std::vector<std::string>{"Größe 1: Die Zahlen gehören zur zuletzt übernommenen "
                                        "Eingabe; die Tab-Taste übernimmt die neue."})
         << "a field left with the old mark is no longer the entry taken";
+}
+
+// The reasons for the texts last refused follow a change of the mark as the texts do: a reason
+// that names the mark names the new one, a text refused only for its mark is refused no longer
+// and has none, and one refused for the other mark names it; answers after the change and the
+// page's notes give the same reasons. The core starts under "," or ".".
+TEST_F(WindowCore, ASeparatorChangeGivesTheReasonsOfTheRefusedTextsWithTheNewMark) {
+    struct Fall {
+        const char* warum;
+        char alt;
+        Eintragstexte texte; // under alt; an error text other than "0" with the manual source
+        char neu;
+        Ablehnung vorher;
+        Ablehnung nachher;
+    };
+    const std::string kPotenzKomma = "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1,5E5.";
+    const std::string kPotenzPunkt = "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1.5E5.";
+    const std::string kKomma = "Dezimalzeichen ist „,“.";
+    const std::string kPunkt = "Dezimalzeichen ist „.“.";
+    const Fall faelle[] = {
+        {"an exponent", ',', {"1,5E5", "0"}, '.', {kPotenzKomma, ""}, {kPotenzPunkt, ""}},
+        {"and back", '.', {"1.5E5", "0"}, ',', {kPotenzPunkt, ""}, {kPotenzKomma, ""}},
+        {"the other mark, which is now the mark", ',', {"3.5", "0"}, '.', {kKomma, ""}, {}},
+        {"and back", '.', {"3,5", "0"}, ',', {kPunkt, ""}, {}},
+        {"the other mark after the mark",
+         ',',
+         {"1,5.2", "0"},
+         '.',
+         {kKomma, ""},
+         {kNurZiffern, ""}},
+        {"a mark that is neither", ',', {"1.5E5", "0"}, ';', {kKomma, ""}, {kNurZiffern, ""}},
+        {"an exponent under a mark that is neither",
+         ',',
+         {"1,5E5", "0"},
+         ';',
+         {kPotenzKomma, ""},
+         {"Zehnerpotenzen ausschreiben, z. B. 150000 statt 1;5E5.", ""}},
+        {"no mark named",
+         ',',
+         {"-1,5", "a"},
+         '.',
+         {kNegativ, kNurZiffern},
+         {kNegativ, kNurZiffern}},
+        {"the error text", ',', {"12,5", "0.5"}, '.', {"", kKomma}, {}},
+        {"both texts", ',', {"1.5", "1,5E5"}, '.', {kKomma, kPotenzKomma}, {"", kPotenzPunkt}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.warum) + ", from " + fall.alt + " to " + fall.neu);
+        kern = Fensterkern();
+        kern.TrennerGeaendert(fall.alt);
+        const bool manuell = fall.texte.fehler != "0";
+        const Antwort abgelehnt =
+            manuell ? kern.KnopfGewaehlt(Groesse::Eins, Optionsknopf::Manuell, fall.texte)
+                    : kern.FeldVerlassen(Groesse::Eins, fall.texte);
+        EXPECT_EQ(abgelehnt.ablehnung[0], fall.vorher);
+
+        const Antwort antwort = kern.TrennerGeaendert(fall.neu);
+        EXPECT_EQ(antwort.ablehnung[0], fall.nachher);
+        EXPECT_EQ(antwort.ablehnung[1], Ablehnung{});
+        EXPECT_EQ(antwort.hinweis, kUngueltig) << "the hint stays";
+        EXPECT_EQ(kern.FeldBetreten().ablehnung[0], fall.nachher);
+
+        const Eintragstexte feld = {TextMitTrenner(fall.texte.wert, fall.alt, fall.neu),
+                                    TextMitTrenner(fall.texte.fehler, fall.alt, fall.neu)};
+        std::vector<std::string> erwartet;
+        if (!fall.nachher.wert.empty()) {
+            erwartet.push_back("Größe 1: Eingabe nicht übernommen. " + fall.nachher.wert);
+        }
+        if (!fall.nachher.fehler.empty()) {
+            erwartet.push_back("Größe 1: Fehler nicht übernommen. " + fall.nachher.fehler);
+        }
+        if (erwartet.empty()) {
+            erwartet.push_back("Größe 1: Die Eingabe ist noch nicht übernommen; die Tab-Taste "
+                               "übernimmt sie.");
+        }
+        EXPECT_EQ(kern.Rechenweg(Ergebnisgitter::Einzeln, {{feld, {"", "0"}}}).hinweise, erwartet);
+    }
 }
 
 // Entries are read with the mark in force, in both directions of a change, and what they give

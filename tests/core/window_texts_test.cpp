@@ -40,8 +40,8 @@ TEST(WindowTexts, ThePageAddsItsSwitchAndNotesUnderNamesOfTheirOwn) {
         EXPECT_FALSE(texte.text.empty()) << texte.name;
         EXPECT_EQ(TexteVon(texte.name), nullptr) << texte.name;
     }
-    for (const char* name : {kTrennerwahl, kLadehinweis, kKernhinweis, kNeuLaden, kZellweg,
-                             kZellwegStart, kZellwegLeer})
+    for (const char* name : {kTrennerwahl, kLadehinweis, kKernhinweis, kNeuLaden, kFehlerOK,
+                             kZellweg, kZellwegStart, kZellwegLeer})
         EXPECT_EQ(namen.count(name), 1u) << name;
 
     std::vector<std::string> erwartet = Fenster().tabfolge;

@@ -448,6 +448,25 @@ TEST_F(EntryHandling, ALocaleChangeWritesEveryCellAnewWithItsDecimalPoint) {
     EXPECT_EQ(Lies("sgEinzeln", 1), (Spalte{"2,5", "0,05", "2", "2,55", "2,45", "0,1", "4"}));
 }
 
+// A refused field's reason follows the locale's mark, as the field's text does: its tooltip names
+// the new mark, and a text refused only for its mark has no reason left.
+TEST_F(EntryHandling, ALocaleChangeGivesTheRefusedFieldsReasonsWithTheNewMark) {
+    Klicke("rbMan2");
+    Eingabe("eGroesse2", "1,5E5");
+    Eingabe("eFehler2", "0.5");
+    Tab();
+    ASSERT_EQ(E("eGroesse2")->toolTip(), "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1,5E5.");
+    ASSERT_EQ(E("eFehler2")->toolTip(), "Dezimalzeichen ist „,“.");
+
+    LocaleEnvironment schweiz("de_CH.UTF-8", std::nullopt, std::nullopt);
+    QEvent aenderung(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &aenderung);
+    EXPECT_EQ(E("eGroesse2")->text(), "1.5E5");
+    EXPECT_EQ(E("eGroesse2")->toolTip(), "Zehnerpotenzen ausschreiben, z. B. 150000 statt 1.5E5.");
+    EXPECT_EQ(E("eFehler2")->toolTip(), "");
+    EXPECT_EQ(Hinweis(), kUngueltig);
+}
+
 TEST_F(EntryHandling, AHiddenErrorFieldIsNotJudgedInAutomaticMode) {
     Klicke("rbMan1");
     Eingabe("eFehler1", "abc");

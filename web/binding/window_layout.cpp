@@ -157,6 +157,11 @@ std::string windowLayoutJson() {
     appendMember(out, "reload", kNeuLaden);
     out += '}';
 
+    appendKey(out, "faultBox");
+    out += '{';
+    appendMember(out, "button", kFehlerOK);
+    out += '}';
+
     appendKey(out, "workingPanel");
     out += '{';
     appendMember(out, "panel", kZellweg);
@@ -167,5 +172,6 @@ std::string windowLayoutJson() {
     appendKey(out, "tabOrder");
     appendStringArray(out, Seite().tabfolge);
     appendMember(out, "exerciseOpen", kUebenOeffnen);
+    appendMember(out, "description", Seite().beschreibung);
     return out + '}';
 }

@@ -30,11 +30,14 @@
 //   "notes":        the names of the page's note while the core loads ("loading"), of its note
 //                   that the core could not be loaded ("failed") and of that note's button
 //                   ("reload"), whose texts are in "texts";
+//   "faultBox":     the name of the fault box's button ("button"), whose caption is in "texts";
 //   "workingPanel": the names of the panel with the working of a grid's current cell ("panel"),
 //                   of its text before a cell is current ("start") and of its text for a cell
 //                   without working ("none"), whose texts are in "texts";
 //   "tabOrder":     the page's tab stops in order (Seite().tabfolge), the page control's and
 //                   the grids' by those names;
 //   "exerciseOpen": the caption of the button that opens the exercise ("Üben …"), shown before
-//                   the core has loaded.
+//                   the core has loaded;
+//   "description":  what the page says of itself where it is listed or linked
+//                   (Seite().beschreibung), which the page's build writes into its head.
 std::string windowLayoutJson();

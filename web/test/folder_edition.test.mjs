@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { coreSettled, kFolder, launchBrowser } from "./harness.mjs";
-import { nativeState } from "./native_core.mjs";
+import { nativeLayout, nativeState } from "./native_core.mjs";
 import { pageState } from "./page_state.mjs";
 
 let browser;
@@ -46,6 +46,12 @@ describe("the folder edition", () => {
     assert.equal(await page.locator("#sgProdukt").evaluate((t) => t.rows[1].cells[3].textContent), "37,5");
     // The pictures are drawn from the core's rectangles too.
     assert.equal(await page.locator("#imProdukt canvas").count(), 1);
+    // Its title, description and fault box's button are the core's texts as well.
+    const layout = nativeLayout();
+    assert.deepEqual(await page.evaluate((knopf) => [document.title,
+      document.querySelector('meta[name="description"]').content,
+      document.getElementById(knopf).textContent], layout.faultBox.button),
+    [layout.texts[layout.window].text, layout.description, layout.texts[layout.faultBox.button].text]);
     assert.deepEqual(fehler, []);
     const fremd = adressen.filter((url) => !url.startsWith("file:") && !url.startsWith("data:"));
     assert.deepEqual(fremd, []);

@@ -9,6 +9,12 @@ import { fileURLToPath } from "node:url";
 const kTreiber = process.env.TOVALIN_CORE_DRIVER ??
   join(dirname(fileURLToPath(import.meta.url)), "..", "..", "build", "default", "web", "binding", "core_driver");
 
+// The window's texts and names as the native build's layout writer, beside the driver, gives
+// them (web/binding/window_layout.h), parsed.
+export function nativeLayout() {
+  return JSON.parse(execFileSync(join(dirname(kTreiber), "layout_writer"), { encoding: "utf8" }));
+}
+
 // Every figure cell of the five grids as [grid, col, row]: the quantity columns and the
 // combination's, rows 1 to 7.
 export const kFigurzellen = [["sgEinzeln", 1], ["sgSumme", 3], ["sgDifferenz", 3], ["sgProdukt", 3],

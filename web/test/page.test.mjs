@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { coreSettled, openPage, serviceWorkerReady, startSite } from "./harness.mjs";
 import { connectFakeEngine } from "./fake_engine.mjs";
+import { nativeLayout } from "./native_core.mjs";
 
 let site;
 before(async () => { site = await startSite(); });
@@ -106,6 +107,24 @@ describe("accessible names", () => {
       titelzeile: "Tovalin" });
     await page.context().close();
   });
+});
+
+// The page's description, in its head and its manifest, and the fault box's button are the
+// core's texts, as the native layout gives them, which the page holds no copy of.
+test("the page's description and the fault box's button come from the core", async () => {
+  const layout = nativeLayout();
+  assert.equal(layout.description, "Lehrprogramm zum Rechnen mit gerundeten Größen");
+  assert.equal(layout.texts[layout.faultBox.button].text, "OK");
+  const page = await openPage(site);
+  const gesehen = await page.evaluate((knopf) => ({
+    beschreibung: document.querySelector('meta[name="description"]').content,
+    knopf: document.getElementById(knopf).textContent,
+  }), layout.faultBox.button);
+  assert.deepEqual(gesehen, { beschreibung: layout.description,
+    knopf: layout.texts[layout.faultBox.button].text });
+  const manifest = await (await page.request.get(`${site.base}manifest.webmanifest`)).json();
+  assert.equal(manifest.description, layout.description);
+  await page.context().close();
 });
 
 describe("result grids", () => {

@@ -154,6 +154,20 @@ describe("the Rechenweg panel", () => {
     await page.context().close();
   });
 
+  test("after a change of the mark names the entries as the fields then show them, and why one is refused", async () => {
+    const page = await openPage(site);
+    await tippe(page, ["Tab", "Tab", "12,5", "Tab", "Tab", "1,5E5", "Tab"]);
+    await page.locator("#acRechenweg").click();
+    await page.locator("#reiterSumme").click();
+    await page.getByRole("radio", { name: "Dezimalzeichen: Punkt", exact: true }).click();
+    const seite = nativ(["working", "sgSumme", "12.5", "0", "1.5E5", "0"], [["separator", ","], ["entered"],
+      ["left", 1, "12,5", "0"], ["entered"], ["left", 2, "1,5E5", "0"], ["separator", "."]]);
+    assert.deepEqual(seite.hints,
+      ["Größe 2: Eingabe nicht übernommen. Zehnerpotenzen ausschreiben, z. B. 150000 statt 1.5E5."]);
+    assert.deepEqual(await panel(page), erwartetesPanel(seite));
+    await page.context().close();
+  });
+
   test("F1 opens it by keyboard, Escape closes it and gives the focus back", async () => {
     const page = await openPage(site);
     await tippe(page, ["Tab", "Tab", "12,5"]);

@@ -2,7 +2,8 @@
 // manifest from web/; its modules, with the window's texts and names as the module
 // window_layout.js (written from what the native build's layout_writer gives), bundled into a
 // few module files that index.html preloads (page_bundle.mjs); the window's caption as the
-// page's title; the window's core in WebAssembly (tovalin_core.mjs and tovalin_core.wasm from
+// page's title, and the page's description from the core's texts in its head and its web app
+// manifest; the window's core in WebAssembly (tovalin_core.mjs and tovalin_core.wasm from
 // the web preset's build); the program's icon in the sizes the web app manifest names, written
 // by the desktop build's icon tool straight from the icon's pixel map; and the service worker
 // with the list of these files and their version written in. Beside it, the folder edition,
@@ -31,6 +32,7 @@ const kHauptmodul = "main.js";
 const kEinzelnLadbar = ["engine.js", "fault_box.js", "visible_entry.js", "window_layout.js", "number_line.js",
   "decimal_separator.js"];
 const kArbeiter = "service_worker.js";
+const kManifest = "manifest.webmanifest";
 
 const kLader = "tovalin_core.mjs";
 const kKern = [kLader, "tovalin_core.wasm"];
@@ -50,23 +52,47 @@ function ordnerseite(html) {
     .replace(/^<link rel="(?:manifest|modulepreload|preload)"[^>]*>\n/gm, "");
 }
 
+// Gives `text` as HTML writes it in an element or in an attribute between double quotes.
+function htmlText(text) {
+  return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
+}
+
 // Gives the page `html` with `titel` as its title. Throws when the page has no empty title.
 function seiteMitTitel(html, titel) {
   const leer = "<title></title>";
   if (!html.includes(leer)) throw new Error("index.html has no empty <title></title> to fill");
-  const geschuetzt = titel.replace(/&/g, "&amp;").replace(/</g, "&lt;");
-  return html.replace(leer, `<title>${geschuetzt}</title>`);
+  return html.replace(leer, () => `<title>${htmlText(titel)}</title>`);
+}
+
+// Gives the page `html` with `beschreibung` as its description. Throws when the page has no
+// empty description.
+function seiteMitBeschreibung(html, beschreibung) {
+  const leer = "<meta name=\"description\" content=\"\">";
+  if (!html.includes(leer)) throw new Error(`index.html has no empty ${leer} to fill`);
+  return html.replace(leer, () => `<meta name="description" content="${htmlText(beschreibung)}">`);
+}
+
+// Writes the web app manifest of web/ into `ziel` with `beschreibung` as its description.
+// Throws when the manifest has no empty description.
+async function schreibeManifest(ziel, beschreibung) {
+  const leer = "\"description\": \"\"";
+  const quelle = await readFile(join(kSeite, kManifest), "utf8");
+  if (!quelle.includes(leer)) throw new Error(`${kManifest} has no empty ${leer} to fill`);
+  await writeFile(join(ziel, kManifest),
+    quelle.replace(leer, () => `"description": ${JSON.stringify(beschreibung)}`));
 }
 
 // Writes the window's texts and names that `schreiber` prints (JSON) as the module the page
-// imports into the folder `module`; gives the window's caption.
+// imports into the folder `module`; gives the window's caption and the page's description.
+// Throws when the layout gives no description.
 async function schreibeLayout(schreiber, module) {
   const json = execFileSync(schreiber, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
   const layout = JSON.parse(json);
+  if (!layout.description) throw new Error("the window's layout gives no description of the page");
   await writeFile(join(module, kLayoutModul),
     "// The window's texts and names from the core (web/binding/window_layout.h), written by " +
     `the page's build.\nexport const kLayout = ${JSON.stringify(layout)};\n`);
-  return layout.texts[layout.window].text;
+  return { titel: layout.texts[layout.window].text, beschreibung: layout.description };
 }
 
 // Gives the page `html` with a preload of each of `dateien` after its module script, which
@@ -118,9 +144,11 @@ try {
       await copyFile(join(kSeite, eintrag.name), join(module, eintrag.name));
     }
   }
-  const titel = await schreibeLayout(schreiber, module);
+  const { titel, beschreibung } = await schreibeLayout(schreiber, module);
   const importe = await bundleModules(module, [kHauptmodul, ...kEinzelnLadbar], ziel, [kLader]);
-  const html = seiteMitTitel(await readFile(join(ziel, "index.html"), "utf8"), titel);
+  const html = seiteMitBeschreibung(
+    seiteMitTitel(await readFile(join(ziel, "index.html"), "utf8"), titel), beschreibung);
+  await schreibeManifest(ziel, beschreibung);
   await writeFile(join(ziel, "index.html"), seiteMitVorladen(html, [...importe[kHauptmodul], kLader]));
   for (const datei of kKern) await copyFile(join(kernordner, datei), join(ziel, datei));
   for (const groesse of kGroessen) {
