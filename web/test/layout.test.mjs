@@ -56,6 +56,22 @@ async function oeffneFehlerfenster(page, groesse) {
   await page.locator("#Fehlerfenster").waitFor({ state: "visible" });
 }
 
+// Values that stretch the pictures' bars to their right end: the worked example, and a small and
+// a large quantity with large errors by hand, either way round.
+const kWeiteBilder = [
+  [{ wert: "12,5" }, { wert: "3" }],
+  [{ wert: "1", fehler: "0,9" }, { wert: "1000", fehler: "999" }],
+  [{ wert: "1000", fehler: "999" }, { wert: "1", fehler: "0,9" }],
+];
+
+// Types `text` into the entry field `feld`, replacing what it holds, and leaves it with Tab.
+async function gibEin(page, groesse, feld, text) {
+  await drueckeAuf(page, groesse, feld);
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type(text);
+  await page.keyboard.press("Tab");
+}
+
 // Runs in the page, where oeffne() defines it: the controls that are shown and that a user can
 // press or type into, each as {name, element, sichtbar}: for a radio button its label, which
 // takes a press on the circle or on the caption, with the circle and the caption as what must be
@@ -73,12 +89,17 @@ function steuerelemente() {
 }
 
 // Runs in the page, where oeffne() defines it: the part of `element`'s box that no clipping
-// ancestor cuts away, in viewport pixels, as {left, top, right, bottom}.
+// ancestor cuts away, in viewport pixels, as {left, top, right, bottom}. A box is cut only by its
+// containing block and what holds that: for an absolutely placed box the nearest placed ancestor,
+// for a fixed one the viewport.
 function sichtbarerTeil(element) {
   const r = element.getBoundingClientRect();
   const teil = { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
-  for (let a = element.parentElement; a; a = a.parentElement) {
+  let stellung = getComputedStyle(element).position;
+  for (let a = element.parentElement; a && stellung !== "fixed"; a = a.parentElement) {
     const stil = getComputedStyle(a);
+    if (stellung === "absolute" && stil.position === "static") continue;
+    stellung = stil.position;
     if (stil.overflowX === "visible" && stil.overflowY === "visible") continue;
     // Client sizes are in the zoomed element's own pixels.
     const zoom = a.currentCSSZoom;
@@ -234,6 +255,61 @@ describe("fits every screen", () => {
         }
         await page.context().close();
       });
+
+      test("the switch of the decimal mark lies over no picture, grid, group box, tab or button on any page",
+        async () => {
+          // Each page with each of the values: what lies under the switch.
+          const darunter = [];
+          for (const groessen of kWeiteBilder) {
+            const page = await oeffne(groesse);
+            for (const [i, { wert, fehler }] of groessen.entries()) {
+              await gibEin(page, groesse, `#eGroesse${i + 1}`, wert);
+              if (fehler === undefined) continue;
+              await drueckeAuf(page, groesse, `#rbMan${i + 1}`);
+              await gibEin(page, groesse, `#eFehler${i + 1}`, fehler);
+            }
+            const werte = groessen.map(({ wert, fehler }) => (fehler ? `${wert} ± ${fehler}` : wert))
+              .join(" and ");
+            assert.equal(await page.locator("#Fehlerfenster").isVisible(), false, werte);
+            const seiten = await page.evaluate(async () => {
+              const { kLayout } = await import("./window_layout.js");
+              return kLayout.pages.map(({ sheet, grid, picture, headings }) =>
+                ({ sheet, grid, picture, spalten: headings.length }));
+            });
+            for (const { sheet, grid, picture, spalten } of seiten) {
+              await drueckeAuf(page, groesse, `#reiter${sheet.slice(2)}`);
+              // The current cell's working, in the strip beneath the zoomed window: the result's
+              // relative error.
+              await drueckeAuf(page, groesse, `#${grid}-${spalten}-3`);
+              const lage = await page.evaluate((bild) => {
+                const wahl = document.getElementById("Trennerwahl").getBoundingClientRect();
+                const schneidet = (r) => Math.min(r.right, wahl.right) - Math.max(r.left, wahl.left) > 0.01 &&
+                  Math.min(r.bottom, wahl.bottom) - Math.max(r.top, wahl.top) > 0.01;
+                // The picture's place, with its canvas where the core draws one (not the quotient's).
+                const teile = [document.getElementById(bild), document.querySelector(`#${bild} canvas`),
+                  ...document.querySelectorAll(".gitter, .groesse, [role=tab], button")]
+                  .filter((e) => e?.checkVisibility());
+                const benenne = (e) => (e.tagName === "CANVAS" ? `${bild} canvas` : e.id || e.dataset.gitter);
+                // The working's heading and text, line by line.
+                const zeilen = [];
+                const zellweg = document.getElementById("Zellweg");
+                const texte = document.createTreeWalker(zellweg, NodeFilter.SHOW_TEXT);
+                for (let text = texte.nextNode(); text; text = texte.nextNode()) {
+                  const bereich = document.createRange();
+                  bereich.selectNodeContents(text);
+                  zeilen.push(...[...bereich.getClientRects()].map((r) => ({ r, name: text.parentElement.id })));
+                }
+                return { bild: teile.some((e) => e.id === bild),
+                  unter: [...teile.filter((e) => schneidet(e.getBoundingClientRect())).map(benenne),
+                    ...zeilen.filter(({ r }) => schneidet(r)).map(({ name }) => name)] };
+              }, picture);
+              assert.ok(lage.bild, `${sheet}: the picture's place is shown`);
+              if (lage.unter.length > 0) darunter.push(`${sheet}, ${werte}: ${lage.unter.join(", ")}`);
+            }
+            await page.context().close();
+          }
+          assert.deepEqual(darunter, []);
+        });
 
       test("a grid's current cell, pressed or moved by key, shows beside its row headings, which stay whole",
         async () => {
@@ -436,6 +512,15 @@ describe("a core that does not load", () => {
           rollt: seite.scrollHeight > innerHeight || seite.scrollWidth > innerWidth };
       });
       assert.deepEqual(lage, { engine: "nicht geladen", imBild: true, knopf: true, rollt: false });
+      // The switch of the decimal mark stays in view, beside the note, not over it.
+      const wahl = await page.evaluate(() => {
+        const hinweis = document.getElementById("Kernhinweis").getBoundingClientRect();
+        const r = document.getElementById("Trennerwahl").getBoundingClientRect();
+        return { imBild: r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth,
+          frei: Math.min(r.right, hinweis.right) <= Math.max(r.left, hinweis.left) ||
+            Math.min(r.bottom, hinweis.bottom) <= Math.max(r.top, hinweis.top) };
+      });
+      assert.deepEqual(wahl, { imBild: true, frei: true });
       await context.close();
     });
   }
