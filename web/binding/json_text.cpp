@@ -36,3 +36,13 @@ void appendMember(std::string& out, std::string_view key, std::string_view text)
     appendKey(out, key);
     appendJsonString(out, text);
 }
+
+void appendStringObject(
+    std::string& out, std::string_view key,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> members) {
+    appendKey(out, key);
+    out += '{';
+    for (const auto& [name, text] : members)
+        appendMember(out, name, text);
+    out += '}';
+}

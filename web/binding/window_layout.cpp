@@ -150,24 +150,11 @@ std::string windowLayoutJson() {
     }
     out += "]}";
 
-    appendKey(out, "notes");
-    out += '{';
-    appendMember(out, "loading", kLadehinweis);
-    appendMember(out, "failed", kKernhinweis);
-    appendMember(out, "reload", kNeuLaden);
-    out += '}';
-
-    appendKey(out, "faultBox");
-    out += '{';
-    appendMember(out, "button", kFehlerOK);
-    out += '}';
-
-    appendKey(out, "workingPanel");
-    out += '{';
-    appendMember(out, "panel", kZellweg);
-    appendMember(out, "start", kZellwegStart);
-    appendMember(out, "none", kZellwegLeer);
-    out += '}';
+    appendStringObject(
+        out, "notes", {{"loading", kLadehinweis}, {"failed", kKernhinweis}, {"reload", kNeuLaden}});
+    appendStringObject(out, "faultBox", {{"button", kFehlerOK}});
+    appendStringObject(out, "workingPanel",
+                       {{"panel", kZellweg}, {"start", kZellwegStart}, {"none", kZellwegLeer}});
 
     appendKey(out, "tabOrder");
     appendStringArray(out, Seite().tabfolge);
