@@ -461,21 +461,12 @@ TEST_F(ExerciseWindow, TheUebungsblattKeepsTheWorksheetsMarginsAndFontSizes) {
             const QRectF tinte = Tinte(pdf, seite, ordner);
             EXPECT_TRUE(erlaubt.contains(tinte)) << tinte.left() << " " << tinte.top() << " "
                                                  << tinte.right() << " " << tinte.bottom();
-            QStringList gefunden;
-            for (const Wort& wort : Woerter(pdf, seite)) {
-                SCOPED_TRACE(wort.text.toStdString());
-                EXPECT_TRUE(erlaubt.contains(wort.rahmen));
-                const double punkte = wort.rahmen.height() / hoeheJePunkt;
-                EXPECT_GE(punkte, 8 - 0.05);
-                if (grundtext.contains(wort.text)) {
-                    EXPECT_GE(punkte, 9 - 0.05);
-                    gefunden << wort.text;
-                }
-                if (wort.text == "Berechne") {
-                    kleinste = std::min(kleinste, punkte);
-                }
+            const std::vector<Wort> woerter = Woerter(pdf, seite);
+            const QStringList gefunden = PruefeSchrift(woerter, erlaubt, hoeheJePunkt, grundtext);
+            for (const Wort& wort : woerter) {
+                if (wort.text == "Berechne")
+                    kleinste = std::min(kleinste, wort.rahmen.height() / hoeheJePunkt);
             }
-            gefunden.removeDuplicates();
             EXPECT_EQ(gefunden.size(), seite == 1 ? grundtext.size() : 1)
                 << gefunden.join(' ').toStdString();
         }

@@ -56,6 +56,26 @@ inline std::vector<Wort> Woerter(const QString& pdf, int seite) {
     return woerter;
 }
 
+// Checks that each of `woerter` lies within `erlaubt` and is set in 8 points or more, and each
+// one of `grundtext` in 9 or more, a point being `hoeheJePunkt` of a word's box height; gives
+// the words of `grundtext` found, each once.
+inline QStringList PruefeSchrift(const std::vector<Wort>& woerter, const QRectF& erlaubt,
+                                 double hoeheJePunkt, const QStringList& grundtext) {
+    QStringList gefunden;
+    for (const Wort& wort : woerter) {
+        SCOPED_TRACE(wort.text.toStdString());
+        EXPECT_TRUE(erlaubt.contains(wort.rahmen));
+        const double punkte = wort.rahmen.height() / hoeheJePunkt;
+        EXPECT_GE(punkte, 8 - 0.05);
+        if (grundtext.contains(wort.text)) {
+            EXPECT_GE(punkte, 9 - 0.05);
+            gefunden << wort.text;
+        }
+    }
+    gefunden.removeDuplicates();
+    return gefunden;
+}
+
 // What page `seite` puts on the paper, text and lines alike: the box of its dark pixels, in
 // points, to half a point.
 inline QRectF Tinte(const QString& pdf, int seite, const QTemporaryDir& ordner) {

@@ -434,18 +434,7 @@ TEST_F(WorkingActions, TheWorksheetKeepsItsMarginsAndFontSizesAndFillsThePage) {
 
             const std::vector<Wort> woerter = Woerter(pdf, seite);
             ASSERT_GT(woerter.size(), 100u);
-            QStringList gefunden;
-            for (const Wort& wort : woerter) {
-                SCOPED_TRACE(wort.text.toStdString());
-                EXPECT_TRUE(erlaubt.contains(wort.rahmen));
-                const double punkte = wort.rahmen.height() / hoeheJePunkt;
-                EXPECT_GE(punkte, 8 - 0.05);
-                if (grundtext.contains(wort.text)) {
-                    EXPECT_GE(punkte, 9 - 0.05);
-                    gefunden << wort.text;
-                }
-            }
-            gefunden.removeDuplicates();
+            const QStringList gefunden = PruefeSchrift(woerter, erlaubt, hoeheJePunkt, grundtext);
             EXPECT_EQ(gefunden.size(), grundtext.size()) << gefunden.join(' ').toStdString();
         }
     }
