@@ -16,6 +16,11 @@ class ShownWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<TForm1>();
+        Zeige();
+    }
+
+    // Shows the window and waits until it is active.
+    void Zeige() const {
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

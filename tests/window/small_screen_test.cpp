@@ -2,6 +2,7 @@
 #include "controls/string_grid.h"
 #include "controls/window_position.h"
 #include "form1.h"
+#include "shown_window_test.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,20 +25,13 @@
 
 namespace {
 
-class SmallScreen : public ::testing::Test {
+// The window placed on the small screen as the program places it, before it is shown.
+class SmallScreen : public ShownWindowTest {
 protected:
     void SetUp() override {
         form = std::make_unique<TForm1>();
         PlatziereAufDemBildschirm(*form);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    template <typename T = QWidget> T* control(const char* name) const {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        Zeige();
     }
 
     QScrollArea* rollbereich() const { return control<QScrollArea>("Rollbereich"); }
@@ -54,8 +48,6 @@ protected:
         }
         return teil;
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(SmallScreen, TheWindowLiesInsideTheFreePartOfTheScreen) {

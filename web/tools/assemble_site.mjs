@@ -27,6 +27,8 @@ const kGroessen = [32, 192, 512];
 // What the page is made of besides its modules; notes beside it stay out.
 const kArten = new Set([".html", ".css", ".webmanifest"]);
 const kHauptmodul = "main.js";
+// Its line in index.html, which the folder edition replaces and the preloads follow.
+const kModulskript = `<script type="module" src="${kHauptmodul}"></script>\n`;
 // Modules that stay loadable by their names, as the very modules the page runs: the page's
 // tests reach into these.
 const kEinzelnLadbar = ["engine.js", "fault_box.js", "visible_entry.js", "window_layout.js", "number_line.js",
@@ -46,9 +48,8 @@ const kKernersatz = { [kLader]: join(dirname(fileURLToPath(import.meta.url)), "f
 // script, without the manifest and the preloads of the modules and the .wasm. Throws when the
 // page has no module script to replace.
 function ordnerseite(html) {
-  const modul = /^<script type="module" src="main\.js"><\/script>$/m;
-  if (!modul.test(html)) throw new Error("index.html has no module script main.js to replace");
-  return html.replace(modul, `<script defer src="${kOrdnerskript}"></script>`)
+  if (!html.includes(kModulskript)) throw new Error(`index.html has no module script ${kHauptmodul} to replace`);
+  return html.replace(kModulskript, `<script defer src="${kOrdnerskript}"></script>\n`)
     .replace(/^<link rel="(?:manifest|modulepreload|preload)"[^>]*>\n/gm, "");
 }
 
@@ -98,9 +99,8 @@ async function schreibeLayout(schreiber, module) {
 // Gives the page `html` with a preload of each of `dateien` after its module script, which
 // loads them one import after another otherwise. Throws when the page has no module script.
 function seiteMitVorladen(html, dateien) {
-  const modul = `<script type="module" src="${kHauptmodul}"></script>\n`;
-  if (!html.includes(modul)) throw new Error(`index.html has no module script ${kHauptmodul}`);
-  return html.replace(modul, modul + dateien.map((datei) => `<link rel="modulepreload" href="${datei}">\n`).join(""));
+  if (!html.includes(kModulskript)) throw new Error(`index.html has no module script ${kHauptmodul}`);
+  return html.replace(kModulskript, kModulskript + dateien.map((datei) => `<link rel="modulepreload" href="${datei}">\n`).join(""));
 }
 
 // Writes the service worker of web/ into `ziel` with the list of the files in `ziel` and
